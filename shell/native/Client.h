@@ -11,9 +11,9 @@ struct Client {
     bool (*open)(const std::string& packagePath, const std::string& writableRoot) = nullptr;
     void (*useFixedStep)() = nullptr;
     void (*init)(int width, int height) = nullptr;
-    bool (*frame)() = nullptr;
+    client::FrameResult (*frame)() = nullptr;
     float (*frameInterval)() = nullptr;
-    void (*touch)(client::TouchPhase phase, int id, float x, float y) = nullptr;
+    void (*touch)(engine::TouchPhase phase, int id, float x, float y) = nullptr;
     bool (*wantsKeyboard)() = nullptr;
     void (*insertText)(const std::string& text) = nullptr;
     void (*deleteBackward)() = nullptr;

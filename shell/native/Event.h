@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ClientEntries.h"
+#include "engine/input/Touch.h"
 
 namespace shell {
 
@@ -11,7 +11,7 @@ struct Event {
     enum class Kind { kTouch, kText, kBackspace, kBackground, kForeground, kLoseContext, kQuit };
 
     Kind kind = Kind::kQuit;
-    client::TouchPhase phase = client::TouchPhase::kDown;
+    engine::TouchPhase phase = engine::TouchPhase::kBegan;
     int finger = 0;
     /// Pixels from the top left.
     float x = 0;

@@ -44,7 +44,7 @@ void FrameLoop::run() {
         window_.setTextInput(client_.wantsKeyboard());
         while (const auto event = window_.pollEvent()) deliver(*event);
         for (const Event& event : replay_.takeDue(frame)) deliver(event);
-        if (!inBackground_) drawFrame();
+        drawFrame();
         if (frame == options_.frames) break;
         if (!options_.fixedStep) waitForNextFrame();
     }
@@ -73,10 +73,9 @@ void FrameLoop::setInBackground(bool inBackground) {
 }
 
 void FrameLoop::drawFrame() {
-    if (!client_.frame()) {
-        running_ = false;
-        return;
-    }
+    const client::FrameResult result = client_.frame();
+    if (result == client::FrameResult::kEnded) running_ = false;
+    if (result != client::FrameResult::kDrawn) return;
     // Any frame may turn out to be the last.
     if (!options_.screenshot.empty()) window_.capture();
     window_.present();

@@ -6,6 +6,7 @@
 
 namespace {
 
+using client::FrameResult;
 using engine::jni::callStatic;
 using engine::jni::callStaticOr;
 using engine::jni::kHostClass;
@@ -17,9 +18,9 @@ constexpr shell::Client kThroughJava = {
                const std::string& root) { return callStaticOr(false, kHostClass, "open", package, root); },
     .useFixedStep = [] { callStatic(kEntries, "nativeUseFixedStep"); },
     .init = [](int width, int height) { callStatic(kEntries, "nativeInit", width, height); },
-    .frame = [] { return callStaticOr(false, kHostClass, "frame"); },
+    .frame = [] { return FrameResult{callStaticOr(static_cast<int>(FrameResult::kEnded), kHostClass, "frame")}; },
     .frameInterval = [] { return callStaticOr(0.0f, kEntries, "nativeFrameInterval"); },
-    .touch = [](client::TouchPhase phase, int id, float x,
+    .touch = [](engine::TouchPhase phase, int id, float x,
                 float y) { callStatic(kEntries, "nativeTouch", static_cast<int>(phase), id, x, y); },
     .wantsKeyboard = [] { return callStaticOr(false, kEntries, "nativeWantsKeyboard"); },
     .insertText = [](const std::string& text) { callStatic(kEntries, "nativeInsertText", text); },

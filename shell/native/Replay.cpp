@@ -9,7 +9,7 @@
 namespace shell {
 namespace {
 
-using client::TouchPhase;
+using engine::TouchPhase;
 using Kind = Event::Kind;
 
 template <class Number>
@@ -21,10 +21,10 @@ std::optional<Number> readNumber(std::istream& line) {
 
 std::optional<Event> readEvent(std::istream& line) {
     static const std::map<std::string, Event> kVerbs = {
-        {"down", {.kind = Kind::kTouch, .phase = TouchPhase::kDown}},
-        {"move", {.kind = Kind::kTouch, .phase = TouchPhase::kMove}},
-        {"up", {.kind = Kind::kTouch, .phase = TouchPhase::kUp}},
-        {"cancel", {.kind = Kind::kTouch, .phase = TouchPhase::kCancel}},
+        {"down", {.kind = Kind::kTouch, .phase = TouchPhase::kBegan}},
+        {"move", {.kind = Kind::kTouch, .phase = TouchPhase::kMoved}},
+        {"up", {.kind = Kind::kTouch, .phase = TouchPhase::kEnded}},
+        {"cancel", {.kind = Kind::kTouch, .phase = TouchPhase::kCancelled}},
         {"text", {.kind = Kind::kText}},
         {"enter", {.kind = Kind::kText, .text = "\n"}},
         {"backspace", {.kind = Kind::kBackspace}},

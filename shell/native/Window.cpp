@@ -2,18 +2,16 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace shell {
 namespace {
 
-using client::TouchPhase;
+using engine::TouchPhase;
 using Kind = Event::Kind;
 
-constexpr int kBytesPerPixel = 4;
+constexpr uint8_t kOpaque = 255;
 constexpr char kOffscreenDriver[] = "offscreen";
 
 [[noreturn]] void failWithSdlError(const std::string& what) {
@@ -96,19 +94,19 @@ std::optional<Event> Window::translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return translateWindowChange(event.window.event);
         case SDL_TEXTINPUT: return Event{.kind = Kind::kText, .text = event.text.text};
         case SDL_KEYDOWN: return translateKey(event.key.keysym.sym);
-        case SDL_MOUSEMOTION: return translateMouse(TouchPhase::kMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION: return translateMouse(TouchPhase::kMoved, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return translateMouse(event.button.state == SDL_PRESSED ? TouchPhase::kDown : TouchPhase::kUp,
+            return translateMouse(event.button.state == SDL_PRESSED ? TouchPhase::kBegan : TouchPhase::kEnded,
                                   event.button.x, event.button.y);
         default: return std::nullopt;
     }
 }
 
 std::optional<Event> Window::translateMouse(TouchPhase phase, int x, int y) {
-    if (phase != TouchPhase::kDown && !isMouseDown_) return std::nullopt;
-    isMouseDown_ = phase != TouchPhase::kUp;
+    if (phase != TouchPhase::kBegan && !isMouseDown_) return std::nullopt;
+    isMouseDown_ = phase != TouchPhase::kEnded;
     return Event{.kind = Kind::kTouch, .phase = phase, .x = static_cast<float>(x), .y = static_cast<float>(y)};
 }
 
@@ -118,22 +116,17 @@ void Window::setTextInput(bool enabled) {
 }
 
 void Window::capture() {
-    captured_.resize(static_cast<size_t>(width_) * height_ * kBytesPerPixel);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, captured_.data());
+    if (captured_.empty()) captured_ = engine::Image::blank(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, captured_.pixels.data());
 }
 
-void Window::saveCapture(const std::string& pngPath) {
-    if (captured_.empty()) capture();
-    // Without alpha, which the screen ignores too.
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    const int pitch = width_ * kBytesPerPixel;
-    for (int row = 0; picture && row < height_; ++row) {
-        SDL_ConvertPixels(width_, 1, SDL_PIXELFORMAT_RGBA32, &captured_[(height_ - 1 - row) * pitch], pitch,
-                          SDL_PIXELFORMAT_RGB24, static_cast<uint8_t*>(picture->pixels) + row * picture->pitch,
-                          picture->pitch);
-    }
-    if (!picture || IMG_SavePNG(picture.get(), pngPath.c_str()) != 0) failWithSdlError("cannot save " + pngPath);
+void Window::saveCapture(const std::string& pngPath) const {
+    constexpr size_t kPixel = engine::Image::kBytesPerPixel;
+    engine::Image picture = captured_.empty() ? engine::Image::blank(width_, height_) : captured_;
+    picture.flipVertically();
+    // The screen ignores alpha.
+    for (size_t alpha = kPixel - 1; alpha < picture.pixels.size(); alpha += kPixel) picture.pixels[alpha] = kOpaque;
+    if (!picture.savePng(pngPath)) throw std::runtime_error("the screenshot was not saved");
 }
 
 void Window::present() {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Event.h"
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,13 +29,13 @@ public:
 
     /// Keeps what has been drawn, for `saveCapture`. Call it before `present`.
     void capture();
-    void saveCapture(const std::string& pngPath);
+    void saveCapture(const std::string& pngPath) const;
     void present();
 
 private:
     void createContext();
     std::optional<Event> translate(const SDL_Event& event);
-    std::optional<Event> translateMouse(client::TouchPhase phase, int x, int y);
+    std::optional<Event> translateMouse(engine::TouchPhase phase, int x, int y);
 
     int width_ = 0;
     int height_ = 0;
@@ -44,7 +43,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool isMouseDown_ = false;
-    std::vector<uint8_t> captured_;  // RGBA, bottom row first
+    engine::Image captured_;  // as GL gives it, bottom row first
 };
 
 }  // namespace shell

@@ -1,8 +1,39 @@
 #include "app/ClientEntries.h"
-#include <GLES2/gl2.h>
+
+#include <memory>
+
+#include "app/LaunchDelegate.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/input/ImeDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+using engine::Director;
+
 namespace client {
+namespace {
+
+struct Session {
+    std::unique_ptr<LaunchDelegate> delegate;
+    bool fixedStep = false;
+};
+
+Session& session() {
+    return engine::immortal<Session>();
+}
+
+/// False before the launch and after the game's end, when scripts hear of nothing.
+bool isRunning() {
+    return session().delegate && !Director::shared().hasEnded();
+}
+
+}  // namespace
+
 bool open(const std::string& packagePath, const std::string& writableRoot) {
     engine::FileUtils& files = engine::FileUtils::shared();
     if (!files.setPackagePath(packagePath)) return false;
@@ -13,31 +44,68 @@ bool open(const std::string& packagePath, const std::string& writableRoot) {
     files.setWritableRoot(writableRoot);
     return true;
 }
-void useFixedStep() {}
-void init(int, int) {
-    engine::log("init %s", glGetString(GL_VERSION));
+
+void useFixedStep() {
+    session().fixedStep = true;
+    engine::Clock::freeze();
 }
-bool frame() {
-    glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    return true;
+
+void init(int width, int height) {
+    engine::GLView::shared().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (session().delegate) {
+        Director::shared().recoverFromLostContext();
+        return;
+    }
+    session().delegate = std::make_unique<LaunchDelegate>();
+    if (!session().delegate->run()) Director::shared().end();
 }
+
+FrameResult frame() {
+    if (!isRunning()) return FrameResult::kEnded;
+    Director& director = Director::shared();
+    if (session().fixedStep) engine::Clock::advanceSeconds(director.getAnimationInterval());
+    if (director.mainLoop()) return FrameResult::kDrawn;
+    return director.hasEnded() ? FrameResult::kEnded : FrameResult::kSkipped;
+}
+
 float frameInterval() {
-    return 0.03f;
+    return static_cast<float>(Director::shared().getAnimationInterval());
 }
-void touch(TouchPhase p, int, float x, float y) {
-    engine::log("touch %d %f %f", (int)p, x, y);
+
+void touch(engine::TouchPhase phase, int id, float x, float y) {
+    if (isRunning()) engine::GLView::shared().handleTouch(phase, id, x, y);
 }
+
 bool wantsKeyboard() {
-    return true;
+    return engine::ImeDispatcher::shared().attached() != nullptr;
 }
-void insertText(const std::string& t) {
-    engine::log("text %s", t.c_str());
+
+void insertText(const std::string& text) {
+    if (isRunning()) engine::ImeDispatcher::shared().insertText(text);
 }
-void deleteBackward() {}
-void enterBackground() {}
-void enterForeground() {}
+
+void deleteBackward() {
+    if (isRunning()) engine::ImeDispatcher::shared().deleteBackward();
+}
+
+void enterBackground() {
+    if (isRunning()) session().delegate->enterBackground();
+}
+
+void enterForeground() {
+    if (isRunning()) session().delegate->enterForeground();
+}
+
 void shutDown() {
-    engine::log("down");
+    // The scene leaves while scripts can still hear of it; the engine's services go once nothing can use them again.
+    Director::shared().endNow();
+    session().delegate.reset();
+    engine::HttpClient::shared().reset();
+    Director::shared().reset();
+    engine::UserDefaults::shared().flush();
+    engine::UserDefaults::shared().reset();
+    engine::FileUtils::shared().reset();
+    if (std::exchange(session().fixedStep, false)) engine::Clock::unfreeze();
 }
+
 }  // namespace client

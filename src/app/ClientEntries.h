@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "engine/input/Touch.h"
+
 /// How a shell drives the client: `open`, `init`, then frames and input, and `shutDown` at the end. All are called on
 /// the GL thread, and all but `open` with the GL context current. The JNI entries are thin wrappers over these.
 namespace client {
 
 /// The numbers are those of the Java entry.
-enum class TouchPhase { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
+enum class FrameResult {
+    kDrawn = 0,
+    /// There is nothing new to show: the game is in the background, or has stopped its frames.
+    kSkipped = 1,
+    kEnded = 2,
+};
 
 /// Names the application package and the writable root, an existing folder. False, with one log line, when the
 /// package cannot be used.
@@ -20,13 +27,12 @@ void useFixedStep();
 /// one rebuilds what was lost with the previous context.
 void init(int width, int height);
 
-/// Advances and draws one frame. False, with nothing to show, once the game has ended.
-bool frame();
+FrameResult frame();
 /// The seconds that the game wants from one frame to the next.
 float frameInterval();
 
 /// In pixels from the top left.
-void touch(TouchPhase phase, int id, float x, float y);
+void touch(engine::TouchPhase phase, int id, float x, float y);
 
 /// Whether a text field is waiting for input.
 bool wantsKeyboard();

@@ -25,8 +25,8 @@ JNIEXPORT void JNICALL Java_com_tovak_client_NativeClient_nativeInit(JNIEnv*, jc
     client::init(width, height);
 }
 
-JNIEXPORT jboolean JNICALL Java_com_tovak_client_NativeClient_nativeFrame(JNIEnv*, jclass) {
-    return client::frame();
+JNIEXPORT jint JNICALL Java_com_tovak_client_NativeClient_nativeFrame(JNIEnv*, jclass) {
+    return static_cast<jint>(client::frame());
 }
 
 JNIEXPORT jfloat JNICALL Java_com_tovak_client_NativeClient_nativeFrameInterval(JNIEnv*, jclass) {
@@ -35,7 +35,7 @@ JNIEXPORT jfloat JNICALL Java_com_tovak_client_NativeClient_nativeFrameInterval(
 
 JNIEXPORT void JNICALL Java_com_tovak_client_NativeClient_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
                                                                       jfloat y) {
-    client::touch(static_cast<client::TouchPhase>(phase), id, x, y);
+    client::touch(static_cast<engine::TouchPhase>(phase), id, x, y);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_tovak_client_NativeClient_nativeWantsKeyboard(JNIEnv*, jclass) {

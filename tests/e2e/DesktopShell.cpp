@@ -67,7 +67,9 @@ ShellResult DesktopShell::run(const ShellRun& run) {
     add(run.options);
 
     const int exitCode = runProgram(command, work.path("log"));
-    const ShellResult result = {exitCode, work.read("log"), work.read("last.png")};
+    const ShellResult result = {
+        exitCode, work.read("log"),
+        engine::Image::decode(engine::asBytes(work.read("last.png"))).value_or(engine::Image())};
     logs_ += "--- the shell's log, exit code " + std::to_string(exitCode) + "\n" + result.log;
     EXPECT_THAT(result.linesAfter("in native method"), testing::IsEmpty());
     EXPECT_THAT(result.linesAfter("WARNING: JNI"), testing::IsEmpty());

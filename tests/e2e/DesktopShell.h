@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "support/AppPackage.h"
 #include "support/TempDir.h"
 
@@ -26,8 +27,8 @@ struct ShellResult {
     int exitCode = -1;
     /// Standard error and standard output.
     std::string log;
-    /// The PNG file's content; empty when none was saved.
-    std::string screenshot;
+    /// The last frame; empty when none was saved.
+    engine::Image screenshot;
 
     /// What follows the marker on each line of the log that holds it.
     std::vector<std::string> linesAfter(std::string_view marker) const;

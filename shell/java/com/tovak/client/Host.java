@@ -51,16 +51,16 @@ public final class Host {
         return true;
     }
 
-    static boolean frame() {
+    static int frame() {
         try {
             for (int count = pending.size(); count > 0; --count) {
                 pending.remove().run();
             }
-            return !exitRequested && NativeClient.nativeFrame();
+            return exitRequested ? NativeClient.FRAME_ENDED : NativeClient.nativeFrame();
         } catch (RuntimeException | LinkageError error) {
             log(error.toString());
             failed = true;
-            return false;
+            return NativeClient.FRAME_ENDED;
         }
     }
 

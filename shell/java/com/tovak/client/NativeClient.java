@@ -2,6 +2,10 @@ package com.tovak.client;
 
 /** The client library's entries, all for the GL thread. src/app/ClientEntries.h describes each. */
 public final class NativeClient {
+    public static final int FRAME_DRAWN = 0;
+    public static final int FRAME_SKIPPED = 1;
+    public static final int FRAME_ENDED = 2;
+
     private NativeClient() {}
 
     public static native boolean nativeOpen(String packagePath, String writableRoot);
@@ -10,7 +14,7 @@ public final class NativeClient {
 
     public static native void nativeInit(int width, int height);
 
-    public static native boolean nativeFrame();
+    public static native int nativeFrame();
 
     public static native float nativeFrameInterval();
 
