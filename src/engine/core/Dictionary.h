@@ -5,13 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 
 /// Named texts, as the payload of a notification.
 class Dictionary : public Object {
 public:
+    /// Autoreleased.
+    Dictionary* copy() const {
+        auto* twin = makeAutoreleased<Dictionary>();
+        twin->values_ = values_;
+        return twin;
+    }
+
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
 
     /// Empty when the key is absent.

@@ -1,0 +1,105 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/core/Immortal.h"
+
+namespace engine {
+namespace {
+
+bool callDelegate(TargetedTouchDelegate* delegate, Touch* touch, Event* event) {
+    const RefPtr keepAlive(dynamic_cast<Object*>(delegate));
+    switch (event->getPhase()) {
+        case TouchPhase::kBegan: return delegate->ccTouchBegan(touch, event);
+        case TouchPhase::kMoved: delegate->ccTouchMoved(touch, event); break;
+        case TouchPhase::kEnded: delegate->ccTouchEnded(touch, event); break;
+        case TouchPhase::kCancelled: delegate->ccTouchCancelled(touch, event); break;
+    }
+    return false;
+}
+
+}  // namespace
+
+TargetedTouchDelegate::~TargetedTouchDelegate() {
+    TouchDispatcher::shared().removeDelegate(this);
+}
+
+TouchDispatcher& TouchDispatcher::shared() {
+    return immortal<TouchDispatcher>();
+}
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows) {
+    if (!delegate) return;
+    Registration& registration = delegates_.try_emplace(delegate, Registration{delegate, nextSerial_++}).first->second;
+    registration.priority = priority;
+    registration.swallows = swallows;
+}
+
+std::optional<int> TouchDispatcher::priorityOf(TargetedTouchDelegate* delegate) const {
+    const auto found = delegates_.find(delegate);
+    return found == delegates_.end() ? std::nullopt : std::optional(found->second.priority);
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, int id, Point location) {
+    if (phase == TouchPhase::kBegan) {
+        begin(id, location);
+    } else {
+        carryOn(phase, id, location);
+    }
+}
+
+void TouchDispatcher::cancelAllTouches() {
+    while (!fingers_.empty()) {
+        const auto& [id, finger] = *fingers_.begin();
+        carryOn(TouchPhase::kCancelled, id, finger.touch->getLocation());
+    }
+}
+
+void TouchDispatcher::reset() {
+    delegates_.clear();
+    fingers_.clear();
+}
+
+void TouchDispatcher::begin(int id, Point location) {
+    // The platform lost the end of the finger's last touch.
+    if (fingers_.contains(id)) carryOn(TouchPhase::kCancelled, id, fingers_[id].touch->getLocation());
+
+    Finger finger{makeRef<Touch>(id, location), {}};
+    const RefPtr<Event> event = makeRef<Event>(TouchPhase::kBegan);
+    for (const Registration& registration : askingOrder()) {
+        if (!isCurrent(registration) || !callDelegate(registration.delegate, finger.touch, event)) continue;
+        finger.claims.push_back(registration);
+        if (registration.swallows) break;
+    }
+    fingers_[id] = std::move(finger);
+}
+
+void TouchDispatcher::carryOn(TouchPhase phase, int id, Point location) {
+    const auto found = fingers_.find(id);
+    if (found == fingers_.end()) return;
+    const Finger finger = found->second;
+    if (phase != TouchPhase::kMoved) fingers_.erase(found);
+
+    finger.touch->moveTo(location);
+    const RefPtr<Event> event = makeRef<Event>(phase);
+    for (const Registration& claim : finger.claims) {
+        if (isCurrent(claim)) callDelegate(claim.delegate, finger.touch, event);
+    }
+}
+
+std::vector<TouchDispatcher::Registration> TouchDispatcher::askingOrder() const {
+    std::vector<Registration> order;
+    order.reserve(delegates_.size());
+    for (const auto& [delegate, registration] : delegates_) order.push_back(registration);
+    std::ranges::sort(order, [](const Registration& a, const Registration& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.serial > b.serial;
+    });
+    return order;
+}
+
+bool TouchDispatcher::isCurrent(const Registration& registration) const {
+    const auto found = delegates_.find(registration.delegate);
+    return found != delegates_.end() && found->second.serial == registration.serial;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/GpuResource.h"
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Immortal.h"
+
+namespace engine {
+namespace {
+
+struct ResourceRegistry {
+    std::unordered_map<GpuResource*, uint64_t> ages;
+    uint64_t created = 0;
+};
+
+}  // namespace
+
+GpuResource::GpuResource() {
+    ResourceRegistry& registry = immortal<ResourceRegistry>();
+    registry.ages.emplace(this, registry.created++);
+}
+
+GpuResource::~GpuResource() {
+    immortal<ResourceRegistry>().ages.erase(this);
+}
+
+void GpuResource::rebuildAll() {
+    // Weak, because either step may release other resources.
+    std::map<uint64_t, WeakPtr<GpuResource>> oldestFirst;
+    for (const auto& [resource, age] : immortal<ResourceRegistry>().ages) oldestFirst.emplace(age, resource);
+    for (const auto step : {&GpuResource::forgetContext, &GpuResource::rebuild}) {
+        for (const auto& [age, resource] : oldestFirst) {
+            if (resource) (resource.get()->*step)();
+        }
+    }
+}
+
+}  // namespace engine

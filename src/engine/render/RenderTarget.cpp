@@ -1,0 +1,50 @@
+#include "engine/render/RenderTarget.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+RenderTarget* RenderTarget::create(int width, int height, PixelFormat format) {
+    // The texture comes first, so that it is also rebuilt first.
+    const RefPtr<Texture> texture = Texture::createBlank(width, height, format);
+    if (!texture) return nullptr;
+    const RefPtr<RenderTarget> target = makeRef<RenderTarget>();
+    target->texture_ = texture;
+    return target->attach() ? target.autoreleased() : nullptr;
+}
+
+RenderTarget::~RenderTarget() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
+}
+
+void RenderTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void RenderTarget::ensureStencil() {
+    if (stencilBuffer_) return;
+    glGenRenderbuffers(1, &stencilBuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getPixelsWide(), texture_->getPixelsHigh());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+}
+
+bool RenderTarget::attach() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &framebuffer_);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+void RenderTarget::rebuild() {
+    const RefPtr self(this);
+    attach();
+    if (const auto redraw = redraw_) redraw();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Program.h"
+
+namespace engine {
+
+/// The key of the program that nodes draw with unless given another: texture times colour, then gray and light.
+inline constexpr char kShaderPositionTextureColor[] = "ShaderPositionTextureColor";
+
+/// Programs by key. GL thread only.
+class ShaderCache {
+public:
+    static ShaderCache& shared();
+
+    /// Null for an unknown key.
+    Program* programForKey(std::string_view key);
+    void addProgram(Program* program, const std::string& key);
+
+    Program* defaultProgram();
+    /// The default program without the gray and light steps, which the renderer takes when no quad needs them.
+    Program* untonedProgram();
+
+    void clear();
+
+private:
+    std::map<std::string, RefPtr<Program>, std::less<>> programs_;
+    RefPtr<Program> default_;
+    RefPtr<Program> untoned_;
+};
+
+}  // namespace engine

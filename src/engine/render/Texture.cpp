@@ -1,0 +1,106 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+size_t liveTextures = 0;
+
+Bytes packRgba4444(const Bytes& pixels) {
+    Bytes packed(pixels.size() / 2);
+    for (size_t i = 0; i < pixels.size(); i += Image::kBytesPerPixel) {
+        packed[i / 2] = static_cast<uint8_t>((pixels[i + 2] & 0xF0) | pixels[i + 3] >> 4);
+        packed[i / 2 + 1] = static_cast<uint8_t>((pixels[i] & 0xF0) | pixels[i + 1] >> 4);
+    }
+    return packed;
+}
+
+}  // namespace
+
+Texture* Texture::create(Image image, Source source) {
+    const RefPtr<Texture> texture = makeRef<Texture>();
+    texture->premultiplied_ = image.premultiplied;
+    if (image.empty()) return texture.autoreleased();
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    if (!texture->allocate(&image)) return nullptr;
+    texture->source_ = source ? std::move(source) : [kept = std::move(image)] { return kept; };
+    return texture.autoreleased();
+}
+
+Texture* Texture::createBlank(int width, int height, PixelFormat format) {
+    if (!Image::isSaneSize(width, height)) return nullptr;
+    const RefPtr<Texture> texture = makeRef<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->format_ = format;
+    return texture->allocate(nullptr) ? texture.autoreleased() : nullptr;
+}
+
+int Texture::longestSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+size_t Texture::liveCount() {
+    return liveTextures;
+}
+
+Texture::Texture() {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+    if (name_) glDeleteTextures(1, &name_);
+}
+
+void Texture::setSmooth(bool smooth) {
+    if (smooth == smooth_) return;
+    Renderer::shared().flush();
+    smooth_ = smooth;
+    if (name_) applyFilter();
+}
+
+bool Texture::allocate(const Image* image) {
+    if (std::max(width_, height_) > longestSide()) {
+        log("Cannot make a texture of %d x %d: the GPU takes %d a side", width_, height_, longestSide());
+        return false;
+    }
+    const Image blank = image ? Image() : Image::blank(width_, height_);
+    const Bytes& pixels = image ? image->pixels : blank.pixels;
+    if (pixels.size() != static_cast<size_t>(width_) * height_ * Image::kBytesPerPixel) return false;
+
+    glGenTextures(1, &name_);
+    applyFilter();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool isPacked = format_ == PixelFormat::kRgba4444;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
+                 isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
+                 isPacked ? packRgba4444(pixels).data() : pixels.data());
+    return true;
+}
+
+void Texture::applyFilter() const {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth_ ? GL_LINEAR : GL_NEAREST);
+    }
+}
+
+void Texture::rebuild() {
+    if (width_ == 0) return;
+    const std::optional<Image> image = source_ ? source_() : std::nullopt;
+    // A file may have been replaced meanwhile; the frames cut from this texture still assume its old size.
+    const bool fits = image && image->width == width_ && image->height == height_;
+    allocate(fits ? &*image : nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// The part of Node that keeps the tree. Entering, leaving and destroying a node may all call scripts, which may
+// change the tree again, so each step checks that the child is still where it was.
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// Every pass over the tree recurses, and has to stay within a thread's stack.
+constexpr int kDeepestLevel = 512;
+
+uint64_t arrivals = 0;
+
+int levelOf(const Node* node) {
+    int level = 0;
+    while ((node = node->getParent())) ++level;
+    return level;
+}
+
+int heightOf(const Node* node) {
+    int height = 0;
+    for (const RefPtr<Node>& child : node->getChildren()) height = std::max(height, heightOf(child));
+    return height + 1;
+}
+
+}  // namespace
+
+template <class Visitor>
+void Node::forEachChild(Visitor visit) {
+    const RefPtr self(this);
+    const std::vector<RefPtr<Node>> children = getChildren();
+    for (const RefPtr<Node>& child : children) {
+        if (child->parent_ == this) visit(*child);
+    }
+}
+
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : kNoTag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!ENGINE_ASSERT_MSG(child && !child->isBeingDestroyed(), "addChild: there is no child") ||
+        !ENGINE_ASSERT_MSG(!child->parent_ && !child->running_, "addChild: the child already has a parent") ||
+        !ENGINE_ASSERT_MSG(!child->isAncestorOrSelfOf(this), "addChild: a node cannot hold its own ancestor") ||
+        !ENGINE_ASSERT_MSG(levelOf(this) + heightOf(child) <= kDeepestLevel, "addChild: the tree is too deep")) {
+        return;
+    }
+    const RefPtr keepAlive(child);
+    if (!children_.empty() && zOrder < children_.back()->zOrder_) childrenAreUnsorted_ = true;
+    children_.push_back(child);
+    child->parent_ = this;
+    child->tag_ = tag;
+    child->place(zOrder);
+    if (running_ && !exiting_) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (child && child->parent_ == this) detach(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    const RefPtr self(this);
+    // Last first: each is then found at once, and none has to move up.
+    for (std::vector<RefPtr<Node>> children = getChildren(); !children.empty(); children.pop_back()) {
+        if (children.back()->parent_ == this) detach(children.back(), cleanup);
+    }
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+const std::vector<RefPtr<Node>>& Node::getChildren() const {
+    sortChildren();
+    return children_;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == kNoTag) return nullptr;
+    const auto found = std::ranges::find_if(children_, [tag](const Node* child) { return child->tag_ == tag; });
+    return found == children_.end() ? nullptr : found->get();
+}
+
+bool Node::isAncestorOrSelfOf(const Node* node) const {
+    while (node && node != this) node = node->parent_;
+    return node != nullptr;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_) {
+        parent_->reorderChild(this, zOrder);
+    } else {
+        zOrder_ = zOrder;
+    }
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!ENGINE_ASSERT_MSG(child && child->parent_ == this, "reorderChild: not a child of this node")) return;
+    child->place(zOrder);
+    childrenAreUnsorted_ = true;
+}
+
+void Node::onEnter() {
+    const RefPtr self(this);
+    running_ = true;
+    setPaused(false);
+    forEachChild([this](Node& child) {
+        if (running_ && !child.running_) child.onEnter();
+    });
+}
+
+void Node::onExit() {
+    const RefPtr self(this);
+    running_ = false;
+    setPaused(true);
+    forEachChild([this](Node& child) {
+        if (!running_ && child.running_ && !std::exchange(child.exiting_, true)) {
+            child.onExit();
+            child.exiting_ = false;
+        }
+    });
+}
+
+void Node::cleanup() {
+    const RefPtr self(this);
+    stopAllActions();
+    unscheduleAll();
+    forEachChild([](Node& child) { child.cleanup(); });
+}
+
+void Node::place(int zOrder) {
+    zOrder_ = zOrder;
+    arrival_ = ++arrivals;
+}
+
+void Node::detach(Node* child, bool cleanup) {
+    const RefPtr self(this);
+    const RefPtr keepAlive(child);
+    if (child->running_ && !std::exchange(child->exiting_, true)) {
+        child->onExit();
+        child->exiting_ = false;
+    }
+    if (cleanup && child->parent_ == this) child->cleanup();
+    if (child->parent_ != this) return;
+    child->parent_ = nullptr;
+    children_.erase(std::find(children_.rbegin(), children_.rend(), child).base() - 1);
+}
+
+void Node::sortChildren() const {
+    if (!std::exchange(childrenAreUnsorted_, false)) return;
+    std::ranges::sort(children_, {},
+                      [](const RefPtr<Node>& child) { return std::pair(child->zOrder_, child->arrival_); });
+}
+
+}  // namespace engine
