@@ -7,6 +7,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
 
 using engine::jni::callStatic;
@@ -42,7 +43,7 @@ void traceDeviceCall(const char* function) {
 
 std::string AndroidUtil::getSdkDirectoryJNI() {
     traceDeviceCall(__func__);
-    std::string folder = callStaticOr(std::string(), kFileUtilsClass, "getGamePath");
+    std::string folder = callStaticOr(engine::FileUtils::shared().writableRoot(), kFileUtilsClass, "getGamePath");
     engine::log("cc print string = %s", folder.c_str());
     return folder;
 }

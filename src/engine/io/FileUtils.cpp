@@ -45,6 +45,11 @@ std::string FileUtils::packagePath() const {
     return packagePath_;
 }
 
+bool FileUtils::hasPackagedFiles() const {
+    const std::lock_guard lock(packageMutex_);
+    return package_ && !package_->isEmpty();
+}
+
 void FileUtils::setWritableRoot(std::string_view folder) {
     const std::lock_guard lock(mutex_);
     writableRoot_ = folder;

@@ -40,6 +40,8 @@ public:
     /// Opens the application package. False, with a log line and no package left open, when it is no zip file.
     bool setPackagePath(const std::string& path);
     std::string packagePath() const;
+    /// Whether the package holds any file below the resource root.
+    bool hasPackagedFiles() const;
 
     /// The folder for everything the client saves, as the shell has named it. It ends with a slash once it is set.
     void setWritableRoot(std::string_view folder);

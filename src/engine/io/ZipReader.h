@@ -23,6 +23,7 @@ public:
     ZipReader& operator=(const ZipReader&) = delete;
     ~ZipReader();
 
+    bool isEmpty() const { return entries_.empty(); }
     bool hasEntry(std::string_view name) const { return entries_.contains(name); }
 
     /// Closes the previous entry and gives the unpacked size of this one; nothing when it is missing or damaged.
