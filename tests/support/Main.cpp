@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     testing::InitGoogleMock(&argc, argv);
     engine::Scheduler::shared().adoptThread();
     return RUN_ALL_TESTS();
