@@ -1,0 +1,33 @@
+#include "engine/script/bridge/Box.h"
+
+#include "engine/script/bridge/State.h"
+
+namespace engine::script {
+namespace {
+const char kBoxMark = 0;
+}
+
+Box& Box::push(lua_State* lua, const BoundClass& boundClass, size_t valueSize) {
+    Box* box = new (lua_newuserdata(lua, sizeof(Box) + valueSize)) Box();
+    box->mark = &kBoxMark;
+    box->boundClass = &boundClass;
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.metatable);
+    lua_setmetatable(lua, -2);
+    return *box;
+}
+
+Box* Box::at(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) < sizeof(Box)) return nullptr;
+    Box* box = static_cast<Box*>(lua_touserdata(lua, index));
+    return box->mark == &kBoxMark ? box : nullptr;
+}
+
+void Box::pushFields(lua_State* lua, int index) {
+    if (!std::exchange(hasFields, true)) {
+        lua_newtable(lua);
+        lua_setfenv(lua, index);
+    }
+    lua_getfenv(lua, index);
+}
+
+}  // namespace engine::script

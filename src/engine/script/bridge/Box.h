@@ -1,0 +1,42 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/script/bridge/Push.h"
+
+struct lua_State;
+
+namespace engine::script {
+
+struct BoundClass;
+
+/// The content of a userdata that stands for something native: a weak pointer to an object, or a value, which
+/// follows the box in the same block.
+struct alignas(double) Box {
+    /// Pushes an empty box with room for a value of that size.
+    static Box& push(lua_State* lua, const BoundClass& boundClass, size_t valueSize);
+    /// Null for any other Lua value.
+    static Box* at(lua_State* lua, int index);
+
+    /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
+    void pushFields(lua_State* lua, int index);
+
+    bool isGone() const { return !value && !object; }
+
+    /// Tells boxes from the userdata of other libraries.
+    const void* mark = nullptr;
+    const BoundClass* boundClass = nullptr;
+    bool hasFields = false;
+
+    WeakPtr<Trackable> object;
+    /// The same object, when it is reference counted.
+    Object* counted = nullptr;
+    /// Collecting this box gives back the script's hold on the object.
+    bool isLocal = false;
+
+    void* value = nullptr;
+    const std::type_info* valueType = nullptr;
+    Destructor destructor = nullptr;
+};
+
+}  // namespace engine::script

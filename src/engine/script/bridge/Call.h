@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/script/ScriptHandler.h"
+#include "engine/script/bridge/Package.h"
+
+struct lua_State;
+
+namespace engine::script {
+
+struct Box;
+
+/// One call of a script into native code. Nothing here raises a Lua error: failures are noted, and raised once the
+/// call has been left. Function bodies in .pkg files know it as `call`.
+class Call {
+public:
+    static constexpr int kFailed = -1;
+
+    /// Runs the overload that the arguments fit. Gives the number of results, or `kFailed` with the message pushed.
+    static int perform(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads);
+    /// The innermost call on this thread, if any.
+    static Call* running();
+
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    State& state() const { return state_; }
+
+    /// Ends the call in a Lua error when it returns. The first failure stands.
+    void fail(std::string_view message);
+
+    /// Passes a plain object that the script made to native code; fails the call if it is not the script's to give.
+    bool takeOwnership(Trackable& object);
+    /// What scripts call as `retain`, `release` and `autorelease`.
+    void retain(Object& object);
+    void release(Object& object);
+    void autorelease(Object& object);
+
+    // The rest is for generated code. Each reader takes the next argument, and gives false when that does not fit.
+
+    enum class Nil { Refused, Allowed };
+    using Cast = void* (*)(Trackable* object);
+
+    bool read(bool& value);
+    bool read(double& value);
+    bool read(float& value);
+    bool read(std::string_view& value);
+    bool read(std::string& value);
+    bool read(const char*& value);
+    bool read(void*& value);
+    bool read(ScriptHandler& value);
+    /// The low bits are those of the integer of that size and signedness.
+    bool readInteger(uint64_t& bits, size_t size, bool isSigned);
+    bool readObject(void*& object, const std::type_info& type, Cast cast, Nil nil);
+    bool readValue(void*& value, const std::type_info& type, Nil nil);
+    /// Fails the call unless the script could give the object away or delete it.
+    bool checkOwnership(const Trackable& object);
+    /// Steps over the next argument if it is nil or absent.
+    bool skipOmitted();
+
+    /// When the next argument is a table, hands each element of its array part to `readElement` as the next argument.
+    bool isAtTable() const;
+    bool readElements(void* list, bool (*readElement)(Call& call, void* list));
+
+    /// True when no argument is left over; from then on, this overload is the one that was called.
+    bool begin();
+
+    /// Pushes an object that the script owns from now on, or nil.
+    void pushOwned(Trackable* object, bool isLocal);
+    bool isLocalConstructor() const { return member_.kind == Member::LocalConstructor; }
+    /// Pushes a value that lies inside `self`, so that `a.b.c = 1` changes `a`.
+    void pushPartOfSelf(void* part, const std::type_info& type);
+    void deleteSelf();
+
+private:
+    Call(State& state, lua_State* lua, const Member& member);
+    ~Call();
+
+    void choose(std::span<const Overload> overloads);
+    bool attempt(std::span<const Overload> overloads, int first);
+    int nextIndex() const { return element_ ? element_ : next_; }
+    int nextType() const;
+    bool accept();
+    bool refuse(std::string_view expected);
+    bool refuse(const std::type_info& expected);
+    bool readsAs(int luaType);
+    Box* nextBox();
+    void endOwnership(Trackable& object);
+
+    State& state_;
+    lua_State* lua_ = nullptr;
+    const Member& member_;
+    Call* outerCall_ = nullptr;
+    lua_State* outerLua_ = nullptr;
+    size_t outerPins_ = 0;
+
+    // Places on the Lua stack.
+    int lastArgument_ = 0;
+    int firstArgument_ = 1;
+    int next_ = 1;
+    int element_ = 0;  // while a table is read, its current element stands in for the next argument
+    int beforeResults_ = 0;
+
+    /// Whether numbers and strings may stand for each other, fractions for integers and nil for false.
+    bool coerces_ = true;
+    bool hasBegun_ = false;
+    /// Of all the overloads' objections, the one made furthest into the arguments.
+    int refusedAt_ = 0;
+    std::string refusal_;
+    std::string failure_;
+};
+
+}  // namespace engine::script

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/script/bridge/Box.h"
+
+namespace engine::script {
+
+/// Gives each native object one userdata, for as long as a script can tell.
+class ObjectCache {
+public:
+    explicit ObjectCache(State& state);
+
+    Box& push(Trackable& object);
+
+    /// Keeps the box at that place, with the fields a script set on it, from the collector while its object lives.
+    void anchor(lua_State* lua, int index);
+
+    /// Marks an object as in use by a native call, and keeps a counted one alive, until `unpinTo`.
+    void pin(Box& box, int index);
+    size_t pinCount() const { return pins_.size(); }
+    void unpinTo(size_t count);
+    size_t timesPinned(const Trackable& object) const;
+
+    /// The light userdata that `atAddress` turns back into the object while it lives.
+    void* addressOf(Trackable& object);
+    Trackable* atAddress(const void* address) const;
+
+private:
+    static int onCollection(lua_State* lua);
+    void awaitCollection(lua_State* lua);
+    void sweep(lua_State* lua);
+    bool needsAnchor(const Box& box) const;
+
+    State& state_;
+    // Slots of the registry.
+    int boxes_ = 0;
+    int anchors_ = 0;
+    int sentinelMetatable_ = 0;
+    std::vector<const Box*> pins_;
+    std::unordered_map<const void*, WeakPtr<Trackable>> addresses_;
+};
+
+}  // namespace engine::script

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <lua.hpp>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/script/bridge/ClassRegistry.h"
+#include "engine/script/bridge/Holdings.h"
+#include "engine/script/bridge/ObjectCache.h"
+
+namespace engine::script {
+
+/// A Lua state and what the bridge knows about it. Handlers share it, so it outlives the closing of the Lua state.
+class State : public std::enable_shared_from_this<State> {
+public:
+    explicit State(bool worker);
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    /// The state of a C function that was pushed with `pushClosure`.
+    static State& of(lua_State* running) { return *static_cast<State*>(lua_touserdata(running, lua_upvalueindex(1))); }
+    /// The values on top of the stack become the function's upvalues from the second on.
+    void pushClosure(lua_CFunction function, int upvalues = 0);
+
+    /// Bracket each `Invocation`. What must not happen under a running script happens when the outermost one leaves.
+    void enter();
+    void leave();
+    int depth() const { return depth_; }
+
+    /// Keeps the value at that place of the stack in a slot of the registry.
+    int keep(int index);
+    /// From any thread; the slot is freed when the state is next entered.
+    void letGo(int slot);
+
+    void pushErrorReporter() { lua_rawgeti(lua, LUA_REGISTRYINDEX, errorReporter_); }
+
+    /// The coroutine that is calling native code, else the main one. Null once closed.
+    lua_State* lua = nullptr;
+    const bool isWorker = false;
+    bool closeRequested = false;
+
+    ClassRegistry classes;
+    ObjectCache objects;
+    Holdings holdings;
+
+private:
+    void freeSlots();
+    void close();
+
+    std::recursive_mutex running_;
+    int depth_ = 0;
+    int errorReporter_ = LUA_NOREF;
+
+    std::mutex slotsMutex_;
+    std::vector<int> slotsToFree_;
+    std::atomic<bool> hasSlotsToFree_ = false;
+};
+
+/// A string or a number as text, valid while it stays on the stack; the name of the type for anything else.
+std::string_view textAt(lua_State* lua, int index);
+
+/// Pops a value into a field of the table at that absolute place, past any metamethod.
+void setRawField(lua_State* lua, int table, const char* name);
+
+}  // namespace engine::script
