@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/lw/base/package/Contents.h"
-#include "framework/lw/base/util/DiskFile.h"
+#include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void extract(const std::string& path, const fs::path& folder) {
         require(content.has_value(), file.name + " is damaged");
         const fs::path target = folder / relative;
         fs::create_directories(target.parent_path());
-        require(DiskFile::save(target, *content), "cannot write " + target.string());
+        require(RandomAccessFile::save(target, *content), "cannot write " + target.string());
     }
 }
 

@@ -18,7 +18,8 @@ struct BoundClass {
     std::vector<const std::type_info*> bases = {};
     /// The length of its longest line of bases.
     int depth = 0;
-    /// The registry slots of the table that scripts see, and of the metatable of its instances, which they cannot reach.
+    /// The registry slots of the table that scripts see, and of the metatable of its instances, which they cannot
+    /// reach.
     int table = 0;
     int metatable = 0;
 };

@@ -23,7 +23,8 @@ uint32_t liveSlotFor(uint64_t nameHash) {
     return (static_cast<uint32_t>(nameHash) & kCheckMask) | kLiveSlot;
 }
 
-std::optional<engine::Bytes> readTable(const DiskFile& file, uint64_t offset, uint32_t storedSize, uint64_t size) {
+std::optional<engine::Bytes> readTable(const RandomAccessFile& file, uint64_t offset, uint32_t storedSize,
+                                       uint64_t size) {
     if (!canUnpackTo(storedSize, size)) return std::nullopt;
     std::optional<engine::Bytes> stored = file.read(offset, storedSize);
     if (!stored || storedSize == size) return stored;
@@ -39,7 +40,7 @@ void Directory::Tables::placeAt(uint64_t offset) {
     header.namesOffset = header.entriesOffset + header.entriesStoredSize;
 }
 
-std::optional<Directory> Directory::read(const DiskFile& file, const PackageHeader& header, bool withNames) {
+std::optional<Directory> Directory::read(const RandomAccessFile& file, const PackageHeader& header, bool withNames) {
     if (header.fileCount > kMaxFileCount) return std::nullopt;
     const uint64_t tableSize = uint64_t{header.fileCount} * header.entrySize;
     const auto table = readTable(file, header.entriesOffset, header.entriesStoredSize, tableSize);

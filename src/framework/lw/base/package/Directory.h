@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/lw/base/package/Format.h"
-#include "framework/lw/base/util/DiskFile.h"
+#include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace zp {
 
@@ -27,7 +27,7 @@ public:
     };
 
     /// Nothing when a table is damaged or two live entries have one hash.
-    static std::optional<Directory> read(const DiskFile& file, const PackageHeader& header, bool withNames);
+    static std::optional<Directory> read(const RandomAccessFile& file, const PackageHeader& header, bool withNames);
     Tables pack(const PackageHeader& header) const;
 
     /// The index of the live entry with that hash. Allocates nothing.

@@ -9,7 +9,7 @@ bool fitsBefore(uint64_t offset, uint32_t size, uint64_t limit) {
     return offset <= limit && size <= limit - offset;
 }
 
-std::optional<PackageHeader> readHeader(const DiskFile& file) {
+std::optional<PackageHeader> readHeader(const RandomAccessFile& file) {
     PackageHeader header;
     if (!file.read(0, {reinterpret_cast<uint8_t*>(&header), sizeof header})) return std::nullopt;
     if (header.entrySize == 0) header.entrySize = kEntrySize;
@@ -30,7 +30,8 @@ PackagePtr open(const std::string& path, uint32_t flags) {
 }
 
 PackagePtr Package::load(const std::string& path, bool readonly, bool withNames) {
-    auto file = std::make_shared<DiskFile>(path, readonly ? DiskFile::Mode::Read : DiskFile::Mode::Update);
+    auto file = std::make_shared<RandomAccessFile>(
+        path, readonly ? RandomAccessFile::Mode::Read : RandomAccessFile::Mode::Update);
     const std::optional<PackageHeader> header = readHeader(*file);
     std::optional<Directory> directory = header ? Directory::read(*file, *header, withNames) : std::nullopt;
     if (!directory) return nullptr;

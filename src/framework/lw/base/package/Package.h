@@ -57,10 +57,10 @@ private:
     std::optional<uint32_t> store(std::string_view name, FileEntry entry, engine::ByteSpan bytes);
     Placement place(uint32_t size);
     uint64_t roomAt(uint64_t start, uint64_t limit) const;
-    bool copyFilesTo(DiskFile& target, Directory& moved, const DefragCallback& callback) const;
+    bool copyFilesTo(RandomAccessFile& target, Directory& moved, const DefragCallback& callback) const;
 
     std::string path_;
-    std::shared_ptr<DiskFile> file_;
+    std::shared_ptr<RandomAccessFile> file_;
     /// As it is on disk.
     PackageHeader header_;
     Directory directory_;

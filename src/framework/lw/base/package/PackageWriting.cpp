@@ -18,12 +18,12 @@ engine::ByteSpan headerBytes(const PackageHeader& header) {
 }
 
 /// The header is written only when everything it leads to is on the device.
-bool writeTables(DiskFile& file, const Directory::Tables& tables) {
+bool writeTables(RandomAccessFile& file, const Directory::Tables& tables) {
     return tables.header.tablesEnd() <= kMaxSize && file.write(tables.header.entriesOffset, tables.bytes) &&
            file.sync() && file.write(0, headerBytes(tables.header)) && file.sync();
 }
 
-bool copyRange(const DiskFile& source, uint64_t from, DiskFile& target, uint64_t to, uint64_t count) {
+bool copyRange(const RandomAccessFile& source, uint64_t from, RandomAccessFile& target, uint64_t to, uint64_t count) {
     for (uint64_t done = 0; done < count; done += kCopyBlockSize) {
         const auto block = source.read(from + done, std::min(kCopyBlockSize, count - done));
         if (!block || !target.write(to + done, *block)) return false;
@@ -36,7 +36,7 @@ bool copyRange(const DiskFile& source, uint64_t from, DiskFile& target, uint64_t
 PackagePtr create(const std::string& path, uint32_t chunkSize, uint32_t userDataSize) {
     if (chunkSize < kMinChunkSize || userDataSize > kMaxSize - kEntrySize) return nullptr;
     const PackageHeader header{.chunkSize = chunkSize, .entrySize = kEntrySize + userDataSize};
-    return DiskFile::save(path, headerBytes(header)) ? open(path, 0) : nullptr;
+    return RandomAccessFile::save(path, headerBytes(header)) ? open(path, 0) : nullptr;
 }
 
 Package::~Package() {
@@ -105,7 +105,7 @@ std::optional<uint32_t> Package::store(std::string_view name, FileEntry entry, e
 std::optional<FileInfo> Package::addFile(std::string_view name, const std::string& sourcePath, uint32_t size,
                                          uint32_t flags, uint32_t chunkSize) {
     if (!accepts(name) || size > kMaxSize) return std::nullopt;
-    std::optional<engine::Bytes> bytes = DiskFile(sourcePath, DiskFile::Mode::Read).read(0, size);
+    std::optional<engine::Bytes> bytes = RandomAccessFile(sourcePath, RandomAccessFile::Mode::Read).read(0, size);
     if (!bytes) return std::nullopt;
     FileEntry entry{.size = size, .flags = flags, .chunkSize = chunkSize};
     if (entry.isCompressed()) bytes = writeCompressFile(*bytes, chunkSize ? chunkSize : header_.chunkSize, entry.flags);
@@ -163,7 +163,7 @@ bool Package::flush() {
     return true;
 }
 
-bool Package::copyFilesTo(DiskFile& target, Directory& moved, const DefragCallback& callback) const {
+bool Package::copyFilesTo(RandomAccessFile& target, Directory& moved, const DefragCallback& callback) const {
     uint64_t end = kHeaderSize;
     for (uint32_t index = 0; index < moved.size(); ++index) {
         FileEntry& entry = moved[index].entry;
@@ -178,7 +178,7 @@ bool Package::copyFilesTo(DiskFile& target, Directory& moved, const DefragCallba
 bool Package::defrag(const DefragCallback& callback) {
     if (readonly_ || dirty_) return false;
     const std::string temporaryPath = path_ + "_";
-    auto target = std::make_shared<DiskFile>(temporaryPath, DiskFile::Mode::Create);
+    auto target = std::make_shared<RandomAccessFile>(temporaryPath, RandomAccessFile::Mode::Create);
     if (!*target) return false;
 
     Directory moved = directory_;

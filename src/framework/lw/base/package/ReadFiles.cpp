@@ -68,7 +68,7 @@ bool CompressedFile::unpackChunk(uint32_t index, std::span<uint8_t> target) {
     return readStored(bounds_[index], stored_) && inflateBlock(stored_, target);
 }
 
-std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const DiskFile> package, FileEntry entry,
+std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, FileEntry entry,
                                      uint32_t defaultChunkSize) {
     if (entry.isCompressed() && entry.packedSize == 0) entry.size = 0;
     if (entry.size == 0) return std::make_unique<File>(std::move(package), entry);

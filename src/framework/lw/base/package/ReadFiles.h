@@ -4,14 +4,14 @@
 #include <map>
 
 #include "framework/lw/base/package/IPackage.h"
-#include "framework/lw/base/util/DiskFile.h"
+#include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace zp {
 
 /// A file that is stored as it is.
 class File : public IReadFile {
 public:
-    File(std::shared_ptr<const DiskFile> package, const FileEntry& entry)
+    File(std::shared_ptr<const RandomAccessFile> package, const FileEntry& entry)
         : package_(std::move(package)), entry_(entry) {}
 
     uint32_t size() const override { return entry_.size; }
@@ -28,7 +28,7 @@ protected:
     const FileEntry& entry() const { return entry_; }
 
 private:
-    std::shared_ptr<const DiskFile> package_;
+    std::shared_ptr<const RandomAccessFile> package_;
     FileEntry entry_;
     uint32_t position_ = 0;
 };
@@ -56,7 +56,7 @@ private:
 };
 
 /// Null when the entry does not fit the package or contradicts itself.
-std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const DiskFile> package, FileEntry entry,
+std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, FileEntry entry,
                                      uint32_t defaultChunkSize);
 
 }  // namespace zp

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/lw/base/util/DiskFile.h"
+#include "engine/io/DiskFile.h"
+#include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace eng {
 
@@ -39,7 +40,7 @@ int SimpleFileSystem::SaveFileData(FileId id, const void* data, size_t size) {
 }
 
 std::unique_ptr<MemoryStream> SimpleFileSystem::GetFileStream(FileId id) const {
-    const auto content = paths_.contains(id) ? DiskFile::load(paths_.at(id)) : std::nullopt;
+    const auto content = paths_.contains(id) ? engine::readDiskFile(paths_.at(id)) : std::nullopt;
     return content ? std::make_unique<MemoryStream>(*content) : nullptr;
 }
 
@@ -48,7 +49,7 @@ bool SimpleFileSystem::SaveFileFromStream(FileId id, iStream* stream) {
     engine::Bytes content(stream->GetSize());
     stream->Seek(0, iStream::SeekBegin);
     return stream->Read(content.data(), stream->GetSize()) == stream->GetSize() &&
-           DiskFile::save(paths_.at(id), content);
+           RandomAccessFile::save(paths_.at(id), content);
 }
 
 bool SimpleFileSystem::FileExist(const std::string& path) {
@@ -56,18 +57,18 @@ bool SimpleFileSystem::FileExist(const std::string& path) {
 }
 
 int64_t SimpleFileSystem::GetFileSize(const std::string& path) {
-    const DiskFile file(path, DiskFile::Mode::Read);
+    const RandomAccessFile file(path, RandomAccessFile::Mode::Read);
     return file ? static_cast<int64_t>(file.size()) : -1;
 }
 
 size_t SimpleFileSystem::ReadFile(const std::string& path, void* buffer, size_t size) {
-    const DiskFile file(path, DiskFile::Mode::Read);
+    const RandomAccessFile file(path, RandomAccessFile::Mode::Read);
     const auto count = static_cast<size_t>(std::min<uint64_t>(size, file.size()));
     return buffer && file.read(0, {static_cast<uint8_t*>(buffer), count}) ? count : 0;
 }
 
 int SimpleFileSystem::WriteFile(const std::string& path, const void* data, size_t size) {
-    return (data || size == 0) && DiskFile::save(path, {static_cast<const uint8_t*>(data), size}) ? 1 : 0;
+    return (data || size == 0) && RandomAccessFile::save(path, {static_cast<const uint8_t*>(data), size}) ? 1 : 0;
 }
 
 }  // namespace eng

@@ -8,15 +8,15 @@
 #include "engine/core/Bytes.h"
 
 /// An open regular file, read and written by offset. Every transfer is complete or reported as failed.
-class DiskFile {
+class RandomAccessFile {
 public:
     enum class Mode { Read, Update, Create };
 
     /// `Update` needs the file to exist; `Create` makes or empties it.
-    DiskFile(const std::string& path, Mode mode);
-    DiskFile(const DiskFile&) = delete;
-    DiskFile& operator=(const DiskFile&) = delete;
-    ~DiskFile();
+    RandomAccessFile(const std::string& path, Mode mode);
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    ~RandomAccessFile();
 
     explicit operator bool() const { return descriptor_ >= 0; }
 
@@ -31,7 +31,7 @@ public:
     /// Returns once what was written is on the device.
     [[nodiscard]] bool sync();
 
-    static std::optional<engine::Bytes> load(const std::string& path);
+    /// Overwrites the file in place, without waiting for the device.
     static bool save(const std::string& path, engine::ByteSpan bytes);
 
 private:
