@@ -14,7 +14,7 @@ local function trim(text)
 end
 
 local function reject(reason)
-    error("#" .. flags.f .. ": " .. reason)
+    error(reason, 0)
 end
 
 --- Undoes the spellings that tolua++ puts in while it reads.
@@ -320,6 +320,16 @@ function classPackage:register()
     local all = emitArray("bridge::Scope", "scopes", described)
     write(FILE:format(flags.f, table.concat(includes, "\n"), table.concat(helpers, "\n"), table.concat(code, "\n"),
         self.name, self.name, all))
+end
+
+-- Left to itself, tolua++ exits with status 0 after an error, and the build would go on with the previous output.
+local readPackage = Package
+function Package(name, file)
+    local isRead, result = pcall(readPackage, name, file)
+    if isRead then return result end
+    local reason = tostring(result):gsub("^.-#", "")
+    io.stderr:write(("%s: error: %s\n    %s\n"):format(file, reason, trim(_curr_code or ""):match("[^\n]*")))
+    os.exit(1)
 end
 
 function classPackage:preamble() end

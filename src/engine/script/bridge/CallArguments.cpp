@@ -1,4 +1,7 @@
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -17,6 +20,12 @@ uint64_t integerBits(double number, size_t size, bool isSigned) {
     const bool exceeds32Bits = whole < INT32_MIN || whole > UINT32_MAX;
     if (isSigned && size <= sizeof(int32_t) && exceeds32Bits) return static_cast<uint64_t>(truncate<int32_t>(number));
     return static_cast<uint64_t>(whole);
+}
+
+std::string nativeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
 }
 
 std::string describeArgument(lua_State* lua, int index) {
@@ -50,7 +59,7 @@ bool Call::refuse(std::string_view expected) {
 bool Call::refuse(const std::type_info& expected) {
     if (!coerces_) return false;
     const BoundClass* boundClass = state_.classes.find(expected);
-    return refuse(boundClass ? boundClass->name : expected.name());
+    return refuse(boundClass ? boundClass->name : nativeName(expected));
 }
 
 bool Call::skipOmitted() {
