@@ -176,6 +176,9 @@ protected:
     /// Override it to clip them.
     virtual void visitContents();
 
+    /// Called when the parent has let go of this node, unless that is because the parent is being destroyed.
+    virtual void onDetached() {}
+
     /// This node's program, gray and light; for `draw`.
     Material material(Texture* texture = nullptr, BlendFunc blend = {}) const;
 

@@ -155,6 +155,7 @@ void Node::detach(Node* child, bool cleanup) {
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
     children_.erase(std::find(children_.rbegin(), children_.rend(), child).base() - 1);
+    child->onDetached();
 }
 
 void Node::sortChildren() const {

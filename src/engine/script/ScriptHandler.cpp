@@ -30,6 +30,12 @@ struct ScriptHandler::Reference {
 
 ScriptHandler::ScriptHandler(script::State& state, int index) : reference_(std::make_shared<Reference>(state, index)) {}
 
+int ScriptHandler::apply(std::span<const Argument> arguments) const {
+    if (!reference_) return 0;
+    script::Invocation invocation(state());
+    return invocation.pushFunction(slot()) ? invocation.apply(arguments) : 0;
+}
+
 int ScriptHandler::id() const {
     return reference_ ? reference_->id : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 
 #include "engine/script/bridge/Invocation.h"
 
@@ -29,6 +30,10 @@ public:
         script::Invocation invocation(state());
         return invocation.pushFunction(slot()) ? invocation.call(arguments...) : 0;
     }
+
+    /// For calls whose arguments are only known at run time.
+    using Argument = script::Invocation::Argument;
+    int apply(std::span<const Argument> arguments) const;
 
     /// True when the function ran to its end and gave true or a positive number.
     template <class... Arguments>

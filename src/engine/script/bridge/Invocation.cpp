@@ -48,6 +48,13 @@ int Invocation::pushChunk(std::string_view chunk, const std::string& name) {
     return status;
 }
 
+int Invocation::apply(std::span<const Argument> arguments) {
+    const int count = static_cast<int>(arguments.size());
+    if (!lua_checkstack(state_->lua, count + 1)) return kFailed;
+    for (const Argument& argument : arguments) std::visit([this](auto value) { push(*state_, value); }, argument);
+    return run(count) == 0 ? result() : kFailed;
+}
+
 int Invocation::run(int argumentCount) {
     lua_State* lua = state_->lua;
     if (state_->depth() > kMaxNesting) {

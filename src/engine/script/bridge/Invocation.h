@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/script/bridge/Push.h"
 
@@ -32,6 +34,9 @@ public:
         (push(*state_, arguments), ...);
         return run(sizeof...(Arguments)) == 0 ? result() : kFailed;
     }
+
+    using Argument = std::variant<double, const char*>;
+    int apply(std::span<const Argument> arguments);
 
     /// Calls what was pushed and gives Lua's status.
     int run(int argumentCount);

@@ -1,0 +1,25 @@
+#include "toolkit/core/Toolkit.h"
+
+#include "engine/core/AutoreleasePool.h"
+#include "framework/lw/effect/JEffectAction.h"
+#include "toolkit/core/CCValue.h"
+#include "toolkit/core/ImageRenderManager.h"
+#include "toolkit/core/StringCacheManager.h"
+#include "toolkit/core/WidgetManager.h"
+#include "toolkit/image/ImageCacheManager.h"
+#include "toolkit/image/ImageLocator.h"
+
+namespace CCGUI {
+
+void releaseToolkit() {
+    engine::AutoreleasePool::current().drain();
+    WidgetManager::releaseInstance();
+    ImageRenderManager::releaseInstance();
+    ImageCacheManager::releaseInstance();
+    StringCacheManager::releaseInstance();
+    ImageLocator::releaseInstance();
+    CCValue::releaseUnread();
+    JEffectAction::clearEffectProgram();
+}
+
+}  // namespace CCGUI
