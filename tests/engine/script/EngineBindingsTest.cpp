@@ -42,9 +42,9 @@ TEST_F(ScriptedGame, DrawsSpritesClippedLayersAndText) {
         show(Label:create("你好", font, 40), 100, 300)
     )");
     frames();
-    const std::tuple<int, int, Color4B> expected[] = {
-        {50, 50, test::kRed},    {245, 50, test::kWhite}, {320, 20, test::kGreen},
-        {390, 90, test::kBlack}, {505, 20, test::kRed},   {535, 20, test::kBlue}};
+    const std::tuple<int, int, Color4B> expected[] = {{50, 50, test::kRed},    {245, 50, test::kWhite},
+                                                      {320, 20, test::kGreen}, {390, 90, test::kBlack},
+                                                      {505, 20, test::kRed},   {535, 20, test::kBlue}};
     for (const auto& [x, y, color] : expected) EXPECT_TRUE(isNear(pixel(x, y), color)) << x << ", " << y;
     EXPECT_GT(litPixels({50, 270, 100, 60}), 300);
 }
@@ -122,7 +122,8 @@ TEST_F(ScriptedGame, NoArgumentCrashesTheEngine) {
         local function abuse(subject, method)
             local function try(...)
                 local succeeded, result = pcall(method, subject, ...)
-                if succeeded and tolua.cast(result, "Action") then scene:runAction(result) end
+                -- Four billion repeats of what takes no time would be done faithfully.
+                if succeeded and tolua.cast(result, "Action") and subject ~= Repeat then scene:runAction(result) end
                 if succeeded and type(subject) == "table" and tolua.cast(result, "Node") then
                     pcall(scene.addChild, scene, result)
                 end
@@ -154,6 +155,13 @@ TEST_F(ScriptedGame, NoArgumentCrashesTheEngine) {
                 for name, method in pairs(class) do
                     if name:find("^create") then abuse(class, method) end
                 end
+            end
+        end
+        for _, object in ipairs(objects) do
+            if tolua.cast(object, "Node") then
+                object:removeFromParent()
+                object:setVisible(true)
+                scene:addChild(object)
             end
         end
         Node:setGlobalGray(0)
