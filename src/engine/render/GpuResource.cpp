@@ -26,10 +26,10 @@ GpuResource::~GpuResource() {
 }
 
 void GpuResource::rebuildAll() {
-    // Weak, because either step may release other resources.
+    // Weak, because any step may release other resources.
     std::map<uint64_t, WeakPtr<GpuResource>> oldestFirst;
     for (const auto& [resource, age] : immortal<ResourceRegistry>().ages) oldestFirst.emplace(age, resource);
-    for (const auto step : {&GpuResource::forgetContext, &GpuResource::rebuild}) {
+    for (const auto step : {&GpuResource::forgetContext, &GpuResource::rebuild, &GpuResource::redraw}) {
         for (const auto& [age, resource] : oldestFirst) {
             if (resource) (resource.get()->*step)();
         }

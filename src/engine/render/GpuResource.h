@@ -21,6 +21,8 @@ protected:
     virtual void forgetContext() = 0;
     /// Called oldest resource first, once all have forgotten the old context.
     virtual void rebuild() = 0;
+    /// Called once all are rebuilt, so it may draw.
+    virtual void redraw() {}
 };
 
 }  // namespace engine

@@ -41,10 +41,9 @@ bool RenderTarget::attach() {
     return complete;
 }
 
-void RenderTarget::rebuild() {
+void RenderTarget::redraw() {
     const RefPtr self(this);
-    attach();
-    if (const auto redraw = redraw_) redraw();
+    if (const auto handler = redraw_) handler();
 }
 
 }  // namespace engine

@@ -20,13 +20,14 @@ public:
     void ensureStencil();
 
     /// Called after a lost context, when the texture is back but blank.
-    void setRedrawHandler(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    void setRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
     bool hasRedrawHandler() const { return static_cast<bool>(redraw_); }
 
 private:
     bool attach();
     void forgetContext() override { framebuffer_ = stencilBuffer_ = 0; }
-    void rebuild() override;
+    void rebuild() override { attach(); }
+    void redraw() override;
 
     RefPtr<Texture> texture_;
     std::function<void()> redraw_;
