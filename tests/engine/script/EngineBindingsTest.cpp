@@ -122,7 +122,8 @@ TEST_F(ScriptedGame, NoArgumentCrashesTheEngine) {
         local function abuse(subject, method)
             local function try(...)
                 local succeeded, result = pcall(method, subject, ...)
-                if succeeded and tolua.cast(result, "Action") then scene:runAction(result) end
+                -- Four billion repeats of what takes no time would be done faithfully.
+                if succeeded and tolua.cast(result, "Action") and subject ~= Repeat then scene:runAction(result) end
                 if succeeded and type(subject) == "table" and tolua.cast(result, "Node") then
                     pcall(scene.addChild, scene, result)
                 end
@@ -154,6 +155,13 @@ TEST_F(ScriptedGame, NoArgumentCrashesTheEngine) {
                 for name, method in pairs(class) do
                     if name:find("^create") then abuse(class, method) end
                 end
+            end
+        end
+        for _, object in ipairs(objects) do
+            if tolua.cast(object, "Node") then
+                object:removeFromParent()
+                object:setVisible(true)
+                scene:addChild(object)
             end
         end
         Node:setGlobalGray(0)
