@@ -42,9 +42,9 @@ TEST_F(ScriptedGame, DrawsSpritesClippedLayersAndText) {
         show(Label:create("你好", font, 40), 100, 300)
     )");
     frames();
-    const std::tuple<int, int, Color4B> expected[] = {
-        {50, 50, test::kRed},    {245, 50, test::kWhite}, {320, 20, test::kGreen},
-        {390, 90, test::kBlack}, {505, 20, test::kRed},   {535, 20, test::kBlue}};
+    const std::tuple<int, int, Color4B> expected[] = {{50, 50, test::kRed},    {245, 50, test::kWhite},
+                                                      {320, 20, test::kGreen}, {390, 90, test::kBlack},
+                                                      {505, 20, test::kRed},   {535, 20, test::kBlue}};
     for (const auto& [x, y, color] : expected) EXPECT_TRUE(isNear(pixel(x, y), color)) << x << ", " << y;
     EXPECT_GT(litPixels({50, 270, 100, 60}), 300);
 }
