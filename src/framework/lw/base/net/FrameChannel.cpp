@@ -3,17 +3,6 @@
 #include "engine/core/ByteCursor.h"
 
 namespace eng {
-namespace {
-
-StateBlock::Ptr messageBlock(const FrameDecoder::Message& message) {
-    StateBlock::Ptr block = StateBlock::GetFreeBlock(kMessageIdSize + message.body.size());
-    block->type = StateBlock::kMessage;
-    block->append({reinterpret_cast<const uint8_t*>(&message.id), kMessageIdSize});
-    block->append(message.body);
-    return block;
-}
-
-}  // namespace
 
 void FrameChannel::queueMessage(engine::ByteSpan message) {
     engine::ByteCursor cursor(message);
@@ -34,7 +23,7 @@ void FrameChannel::scrambleFrom(size_t start) {
     if (scrambler_) scrambler_->encrypt(&outgoing_[start], outgoing_.size() - start);
 }
 
-int FrameChannel::exchange(WakeSignal& signal, StateBlock::Queue& received) {
+int FrameChannel::exchange(WakeSignal& signal, ResultQueue& received) {
     const CURLcode sendCode = sendData();
     size_t count = 0;
     const CURLcode receiveCode = receiveActionMessage(received, count);
@@ -58,13 +47,14 @@ CURLcode FrameChannel::sendData() {
     return code;
 }
 
-CURLcode FrameChannel::receiveActionMessage(StateBlock::Queue& received, size_t& count) {
+CURLcode FrameChannel::receiveActionMessage(ResultQueue& received, size_t& count) {
     const CURLcode code = socket_.receive(incoming_, count);
     if (count == 0) return code;
     if (scrambler_) scrambler_->decrypt(incoming_.data(), count);
     const bool canGoOn = decoder_.feed({incoming_.data(), count}, [&](const FrameDecoder::Message& message) {
         sampler_.onReceived(message.serial, message.id);
-        received.push_back(messageBlock(message));
+        const engine::ByteSpan id(reinterpret_cast<const uint8_t*>(&message.id), kMessageIdSize);
+        received.push(StateBlock::kMessage, 0, id, message.body);
     });
     sampler_.calSample();
     return canGoOn ? CURLE_OK : CURLE_FILESIZE_EXCEEDED;

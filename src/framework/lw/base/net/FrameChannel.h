@@ -3,8 +3,8 @@
 #include "framework/lw/base/net/CurlSocket.h"
 #include "framework/lw/base/net/DelaySampler.h"
 #include "framework/lw/base/net/Frames.h"
+#include "framework/lw/base/net/ResultQueue.h"
 #include "framework/lw/base/net/Scrambler.h"
-#include "framework/lw/base/net/StateBlock.h"
 
 namespace eng {
 
@@ -24,14 +24,14 @@ public:
 
     /// Sends and receives what it can, and waits when nothing came. Appends the messages that were completed.
     /// Returns 0, or the code that the connection has ended with.
-    int exchange(WakeSignal& signal, StateBlock::Queue& received);
+    int exchange(WakeSignal& signal, ResultQueue& received);
 
 private:
     static constexpr size_t kReceiveBufferSize = 65552;
 
     void scrambleFrom(size_t start);
     CURLcode sendData();
-    CURLcode receiveActionMessage(StateBlock::Queue& received, size_t& count);
+    CURLcode receiveActionMessage(ResultQueue& received, size_t& count);
 
     CurlSocket socket_;
     IEncryptor* const scrambler_;

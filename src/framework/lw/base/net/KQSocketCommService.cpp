@@ -2,7 +2,6 @@
 
 #include <poll.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,16 +11,10 @@
 namespace eng {
 namespace {
 
-StateBlock::Ptr resultBlock(StateBlock::Type type, int code) {
-    if (code <= 0) return StateBlock::withContent(type, {}, code);
+void pushOutcome(ResultQueue& results, StateBlock::Type type, int code) {
+    if (code <= 0) return results.push(type, code, {});
     const std::string_view text = curl_easy_strerror(static_cast<CURLcode>(code));
-    return StateBlock::withContent(type, engine::asBytes({text.data(), text.size() + 1}), code);
-}
-
-void moveToEnd(StateBlock::Queue& from, StateBlock::Queue& to) {
-    if (to.empty()) return to.swap(from);
-    std::ranges::move(from, std::back_inserter(to));
-    from.clear();
+    results.push(type, code, engine::asBytes({text.data(), text.size() + 1}));
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ void KQSocketCommService::disconnect() {
 void KQSocketCommService::request(std::optional<Endpoint> connectTo) {
     const KQSemaphoreLockGuard guard(lock_);
     orders_ = {orders_.request + 1, std::move(connectTo)};
-    results_.clear();
+    results_ = {};
     connected_ = false;
     wake();
 }
@@ -91,9 +84,9 @@ void KQSocketCommService::packHartBeat(float) {
     wake();
 }
 
-void KQSocketCommService::getRecvPack(StateBlock::Queue& results) {
+void KQSocketCommService::getRecvPack(ResultQueue& results) {
     const KQSemaphoreLockGuard guard(lock_);
-    moveToEnd(results_, results);
+    results.append(results_);
 }
 
 KQSocketCommService::Orders KQSocketCommService::takeOrders() {
@@ -141,24 +134,24 @@ void KQSocketCommService::finishConnect(int code) {
         engine::log("libcurl error(%d):%s \n", code, curl_easy_strerror(static_cast<CURLcode>(code)));
         _disconnect();
     }
-    StateBlock::Queue results;
-    results.push_back(resultBlock(StateBlock::kConnectResult, code));
+    ResultQueue results;
+    pushOutcome(results, StateBlock::kConnectResult, code);
     publish(results);
 }
 
 void KQSocketCommService::exchange() {
-    StateBlock::Queue results;
+    ResultQueue results;
     if (const int code = channel_->exchange(signal_, results)) {
-        results.push_back(resultBlock(StateBlock::kClosed, code));
+        pushOutcome(results, StateBlock::kClosed, code);
         _disconnect();
     }
     if (!results.empty()) publish(results);
 }
 
-void KQSocketCommService::publish(StateBlock::Queue& results) {
+void KQSocketCommService::publish(ResultQueue& results) {
     const KQSemaphoreLockGuard guard(lock_);
     if (orders_.request != servedRequest_) return;
-    moveToEnd(results, results_);
+    results_.append(results);
     connected_ = isEstablished_;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/RefPtr.h"
 #include "framework/lw/base/net/KQExecutionThreadService.h"
 #include "framework/lw/base/net/KQSemaphoreLock.h"
+#include "framework/lw/base/net/ResultQueue.h"
 #include "framework/lw/base/net/Scrambler.h"
-#include "framework/lw/base/net/StateBlock.h"
 #include "framework/lw/base/net/WakeSignal.h"
 
 namespace eng {
@@ -47,7 +47,7 @@ public:
     void packHartBeat(float seconds);
 
     /// Appends the results that have arrived, in order.
-    void getRecvPack(StateBlock::Queue& results);
+    void getRecvPack(ResultQueue& results);
 
 private:
     struct Endpoint {
@@ -74,7 +74,7 @@ private:
     void _disconnect();
     void finishConnect(int code);
     void exchange();
-    void publish(StateBlock::Queue& results);
+    void publish(ResultQueue& results);
 
     // The GL thread's.
     Endpoint endpoint_;
@@ -84,7 +84,7 @@ private:
     // Shared. The lock is never held across a call to the network.
     KQSemaphoreLock lock_;
     Orders orders_;
-    StateBlock::Queue results_;
+    ResultQueue results_;
     std::atomic<bool> connected_ = false;
     WakeSignal signal_;
 

@@ -67,8 +67,7 @@ bool Network::Tick() {
     service_->getRecvPack(arrived_);
     if (arrived_.empty()) return false;
     for (const engine::WeakPtr self(this); self && !arrived_.empty();) {
-        const StateBlock::Ptr block = std::move(arrived_.front());
-        arrived_.pop_front();
+        const StateBlock::Ptr block = arrived_.take();
         switch (block->type) {
             case StateBlock::kConnectResult: fireState<NetConnectEvent>(block->code); break;
             case StateBlock::kClosed: fireState<NetCloseEvent>(block->code); break;

@@ -2,7 +2,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "framework/lw/base/event/EventSet.h"
-#include "framework/lw/base/net/StateBlock.h"
+#include "framework/lw/base/net/ResultQueue.h"
 #include "framework/lw/base/stream/BinaryReader.h"
 #include "framework/lw/base/stream/BinaryWriter.h"
 #include "framework/lw/base/stream/MemoryStream.h"
@@ -74,7 +74,7 @@ private:
     engine::RefPtr<BinaryWriterNet> writer_;
     bool isPacking_ = false;
     /// A member, so that a subscriber that ticks again keeps the order.
-    StateBlock::Queue arrived_;
+    ResultQueue arrived_;
 };
 
 }  // namespace eng

@@ -38,6 +38,7 @@ PackagePtr Package::load(const std::string& path, bool readonly, bool withNames)
 
     std::unique_ptr<Package> package(new Package());
     package->path_ = path;
+    package->openedLength_ = file->size();
     package->file_ = std::move(file);
     package->header_ = *header;
     package->directory_ = std::move(*directory);
@@ -48,7 +49,9 @@ PackagePtr Package::load(const std::string& path, bool readonly, bool withNames)
 
 std::unique_ptr<IReadFile> Package::openFile(std::string_view name) const {
     const std::optional<uint32_t> index = find(name);
-    return index ? openEntry(file_, directory_.items()[*index].entry, header_.chunkSize) : nullptr;
+    if (!index) return nullptr;
+    return openEntry(file_, readonly_ ? openedLength_ : file_->size(), directory_.items()[*index].entry,
+                     header_.chunkSize);
 }
 
 FileInfo Package::describe(uint32_t index) const {

@@ -61,6 +61,7 @@ private:
 
     std::string path_;
     std::shared_ptr<RandomAccessFile> file_;
+    uint64_t openedLength_ = 0;
     /// As it is on disk.
     PackageHeader header_;
     Directory directory_;

@@ -47,9 +47,8 @@ Package::~Package() {
 
 bool Package::prepareForWriting() {
     if (header_.version != kFormatVersion) return false;
-    const uint64_t length = file_->size();
     for (const Directory::Item& item : directory_.items()) {
-        if (!item.entry.liesWithin(length)) return false;
+        if (!item.entry.liesWithin(openedLength_)) return false;
         dataEnd_ = std::max(dataEnd_, item.entry.end());
     }
     directory_.sortByOffset();

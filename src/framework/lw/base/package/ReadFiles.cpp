@@ -68,11 +68,11 @@ bool CompressedFile::unpackChunk(uint32_t index, std::span<uint8_t> target) {
     return readStored(bounds_[index], stored_) && inflateBlock(stored_, target);
 }
 
-std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, FileEntry entry,
-                                     uint32_t defaultChunkSize) {
+std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, uint64_t packageLength,
+                                     FileEntry entry, uint32_t defaultChunkSize) {
     if (entry.isCompressed() && entry.packedSize == 0) entry.size = 0;
     if (entry.size == 0) return std::make_unique<File>(std::move(package), entry);
-    if (entry.packedSize > kMaxSize || !entry.liesWithin(package->size())) return nullptr;
+    if (entry.packedSize > kMaxSize || !entry.liesWithin(packageLength)) return nullptr;
     if (!entry.isCompressed()) {
         return entry.size <= entry.packedSize ? std::make_unique<File>(std::move(package), entry) : nullptr;
     }

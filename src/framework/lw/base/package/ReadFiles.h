@@ -56,7 +56,7 @@ private:
 };
 
 /// Null when the entry does not fit the package or contradicts itself.
-std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, FileEntry entry,
-                                     uint32_t defaultChunkSize);
+std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, uint64_t packageLength,
+                                     FileEntry entry, uint32_t defaultChunkSize);
 
 }  // namespace zp

@@ -3,12 +3,11 @@
 #include <atomic>
 #include <ctime>
 
-#include "engine/core/Trackable.h"
 #include "framework/lw/base/util/CInterval.h"
 
 /// A point in time, in milliseconds since 1970-01-01 00:00 UTC. Calendar fields are in the system's local time; the
 /// zone, in hours, counts only in comparisons, differences and `asString`.
-class CDateTime : public virtual engine::Trackable {
+class CDateTime {
 public:
     static constexpr const char* kDefaultFormat = "YYYY-MM-DD hh:mm:ss";
 

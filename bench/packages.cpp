@@ -1,0 +1,93 @@
+// Reading from resource packages, and finding files in them.
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "framework/lw/base/package/Compression.h"
+#include "framework/lw/base/package/IPackage.h"
+#include "framework/lw/base/package/PackageRegistry.h"
+#include "support/Allocations.h"
+#include "support/Figures.h"
+#include "support/Packages.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string scriptLikeText(size_t size) {
+    std::mt19937 random(1);
+    std::string text;
+    while (text.size() < size)
+        text += engine::format("item[%u] = {price = %u}\n", unsigned(random() % 5000), unsigned(random() % 900));
+    return text.substr(0, size);
+}
+
+void measureWholeRead(const test::TempDir& dir, size_t size) {
+    const std::string content = scriptLikeText(size);
+    zpk_open("read", 1, test::writePackage(dir.path("read.zpk"), {{"file", content}}).c_str());
+    const double throughRegistry = bench::secondsPerCall([] {
+        unsigned char* buffer = nullptr;
+        size_t length = 0;
+        if (!zpk_rb("file", &buffer, &length)) std::abort();
+        delete[] buffer;
+    });
+    zpk_reset();
+
+    std::vector<engine::Bytes> chunks;
+    for (size_t start = 0; start < size; start += zp::kDefaultChunkSize) {
+        chunks.push_back(zp::packBlock(engine::asBytes(content.substr(start, zp::kDefaultChunkSize))));
+    }
+    engine::Bytes output(size);
+    const double bare = bench::secondsPerCall([&] {
+        size_t done = 0;
+        for (const engine::Bytes& chunk : chunks) {
+            uLongf length = size - done;
+            if (uncompress(&output[done], &length, chunk.data(), chunk.size()) != Z_OK) std::abort();
+            done += length;
+        }
+    });
+    bench::reportAtLeast(engine::format("zpk_rb of %zu KiB: speed against bare zlib", size / 1024),
+                         bare / throughRegistry, 0.9);
+}
+
+/// Seconds for each look-up, when every file of the package is looked up once in random order.
+double secondsPerLookUp(const test::TempDir& dir, unsigned fileCount) {
+    constexpr size_t kPathSize = 32;
+    std::vector<std::array<char, kPathSize>> paths(fileCount);
+    const std::string file = dir.path("many.zpk");
+    {
+        const zp::PackagePtr package = zp::create(file);
+        for (unsigned i = 0; i < fileCount; ++i) {
+            std::snprintf(paths[i].data(), kPathSize, "ui/set%03u/icon_%06u.png", i % 500, i % 1000000);
+            package->createFile(std::string(zp::kResourcePrefix) + paths[i].data(), 0, 0);
+        }
+    }
+    std::ranges::shuffle(paths, std::mt19937(1));
+    zpk_open("many", 1, file.c_str());
+    const auto lookUpAll = [&] {
+        for (const auto& path : paths) {
+            if (!zpk_file_existed(path.data())) std::abort();
+        }
+    };
+    const double seconds = bench::secondsPerCall(lookUpAll) / fileCount;
+    const size_t before = bench::allocationCount();
+    lookUpAll();
+    const size_t allocations = bench::allocationCount() - before;
+    bench::reportAtMost(engine::format("allocations in %u look-ups", fileCount), allocations, 0);
+    bench::report(engine::format("look-up among %u entries", fileCount), seconds * 1e9, "ns");
+    zpk_reset();
+    return seconds;
+}
+
+}  // namespace
+
+int main() {
+    engine::setLogSink([](std::string_view) {});
+    const test::TempDir dir;
+    for (const size_t size : {16 << 10, 4 << 20}) measureWholeRead(dir, size);
+    const double few = secondsPerLookUp(dir, 2000);
+    bench::reportAtMost("look-up among 200,000 entries against 2,000", secondsPerLookUp(dir, 200000) / few, 2);
+}
