@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "framework/lw/audio/LWAudioEngine.h"
+#include "framework/lw/base/package/LWPathUtil.h"
 #include "toolkit/core/Toolkit.h"
 #include "toolkit/core/WidgetManager.h"
 
@@ -11,6 +13,7 @@ using namespace engine;
 namespace test {
 
 ToolkitTest::ToolkitTest(const Files& assets) : AppPackage(assets) {
+    LWPathUtil::reset();
     std::filesystem::create_directory(writable().path("Resources"));
     std::filesystem::create_symlink(LW_SAMPLE_FONT, writable().path("Resources/WRYH.ttf"));
     CCGUI::WidgetManager::sharedMgr()->init(scene(), 0);
@@ -24,6 +27,9 @@ ToolkitTest::ToolkitTest(const Files& assets) : AppPackage(assets) {
 ToolkitTest::~ToolkitTest() {
     Director::shared().endNow();
     CCGUI::releaseToolkit();
+    LWAudioEngine::shareAudioEngine()->end();
+    LWAudioEngine::releaseInstance();
+    LWPathUtil::reset();
 }
 
 std::string ToolkitTest::notes() {

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestActionNesting = 64;
+/// None is skipped, so more than this would stop the frames.
+constexpr double kMostStartsPerSecond = 100000;
 /// A part that ends this close after the frame ends in it.
 constexpr double kPartTolerance = 1e-4;
 
@@ -71,13 +73,17 @@ bool Sequence::setActions(const std::vector<FiniteTimeAction*>& actions, unsigne
     for (FiniteTimeAction* action : actions) {
         if (!ENGINE_ASSERT_MSG(action, "a sequence needs actions, and reversing it needs reversible ones"))
             return false;
-        if (const auto* inner = dynamic_cast<Sequence*>(action)) nesting_ = std::max(nesting_, inner->nesting_ + 1);
+        const auto* inner = dynamic_cast<Sequence*>(action);
+        if (inner) nesting_ = std::max(nesting_, inner->nesting_ + 1);
+        starts_ += (1 + (inner ? inner->starts_ : 0)) * loops;
         totalSeconds_ += static_cast<double>(action->getDuration()) * loops;
         actions_.emplace_back(action);
     }
     loops_ = loops;
     initWithDuration(static_cast<float>(totalSeconds_));
-    return ENGINE_ASSERT_MSG(nesting_ <= kDeepestActionNesting, "sequences are nested too deeply");
+    return ENGINE_ASSERT_MSG(nesting_ <= kDeepestActionNesting, "sequences are nested too deeply") &&
+           ENGINE_ASSERT_MSG(starts_ <= kMostStartsPerSecond * (1 + totalSeconds_),
+                             "too many repeats in too little time");
 }
 
 void Sequence::stopCurrent() {

@@ -20,7 +20,7 @@ public:
     void update(float progress) override;
 
 protected:
-    /// Null when an action is null, or when sequences would be nested beyond reason.
+    /// Null when an action is null, or when sequences would be nested, or actions repeated, beyond reason.
     template <class Kind>
     static Kind* createLooped(const std::vector<FiniteTimeAction*>& actions, unsigned loops) {
         const RefPtr<Kind> sequence = makeRef<Kind>();
@@ -38,6 +38,8 @@ private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     unsigned loops_ = 1;
     int nesting_ = 1;
+    /// How many actions start in one run, those of inner sequences included.
+    double starts_ = 0;
     double totalSeconds_ = 0;
 
     uint64_t finished_ = 0;

@@ -8,6 +8,7 @@
 #include "toolkit/core/WidgetManager.h"
 #include "toolkit/image/ImageCacheManager.h"
 #include "toolkit/image/ImageLocator.h"
+#include "toolkit/layout/MornFile.h"
 
 namespace CCGUI {
 
@@ -19,6 +20,7 @@ void releaseToolkit() {
     StringCacheManager::releaseInstance();
     ImageLocator::releaseInstance();
     CCValue::releaseUnread();
+    morn_remove_unusefile();
     JEffectAction::clearEffectProgram();
 }
 

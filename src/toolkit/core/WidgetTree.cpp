@@ -68,6 +68,7 @@ void Widget::replaceWidget(Widget* old, Widget* replacement) {
     replacement->setContentSize(old->getContentSize());
     replacement->Node::setZOrder(old->getZOrder());
     removeWidget(old);
+    if (childrenOnTop_ > 0) reorderWidgets();
 }
 
 void Widget::clearWidgets() {

@@ -70,6 +70,7 @@ TEST_F(ActionTest, ALongFrameSkipsNoCallAndRepeatsDoNotDrift) {
     node->runAction(Repeat::create(Sequence::create({note('a'), DelayTime::create(0.01f), note('b')}), 3));
     Scheduler::shared().update(5);
     EXPECT_EQ(std::exchange(calls, {}), "ababab");
+    EXPECT_EQ(Repeat::create(note('x'), ~0u), nullptr);
 
     node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.25f), note('t')})));
     for (int i = 0; i < 100; ++i) Scheduler::shared().update(0.1f);

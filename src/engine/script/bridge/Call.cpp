@@ -92,7 +92,8 @@ bool Call::attempt(std::span<const Overload> overloads, int first) {
 bool Call::begin() {
     // Lua passes unary operators a second operand.
     while (next_ <= lastArgument_ && member_.kind != Member::Metamethod) {
-        if (!skipOmitted()) return refuse("no value");
+        // A trailing nil is dropped only when no overload has a parameter for it.
+        if (!coerces_ || !skipOmitted()) return refuse("no value");
     }
     beforeResults_ = lua_gettop(lua_);
     return hasBegun_ = true;
