@@ -12,6 +12,7 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaEngine.h"
+#include "framework/lw/audio/LWAudioEngine.h"
 #include "framework/lw/base/http/FileDownload.h"
 #include "framework/lw/base/net/LWNetCheck.h"
 #include "framework/lw/base/package/LWPathUtil.h"
@@ -122,6 +123,7 @@ void LaunchDelegate::purgeSingletonObject() {
     CCGUI::releaseToolkit();
     endWorkers();
     MainThread::releaseInstance();
+    LWAudioEngine::releaseInstance();
     AudioEngine::shared().end();
     ScriptManager::releaseInstance();
     engine::LuaEngine::close();
