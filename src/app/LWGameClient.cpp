@@ -1,6 +1,8 @@
 #include "app/LWGameClient.h"
 
 #include "app/WorldActionHandler.h"
+#include "app/scene/GUIManager.h"
+#include "app/scene/SceneManager.h"
 #include "app/script/ScriptManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -17,7 +19,10 @@
 #include "framework/lw/base/util/LWTickMrg.h"
 #include "framework/lw/base/util/LWTimeAxis.h"
 #include "framework/lw/scene/LWGamePresenter.h"
+#include "platform/VoiceManager.h"
 #include "toolkit/image/ImageLocator.h"
+#include "world/object/CComponentSystem.h"
+#include "world/object/CObjectManager.h"
 
 namespace {
 
@@ -33,6 +38,17 @@ void stopEventSystem() {
     engine::Scheduler::shared().unscheduleAll(events);
 }
 
+void startRegistries() {
+    CObjectManager::GetInstance()->Init();
+    CComponentSystem::GetInstance()->Init(CObjectManager::GetInstance());
+    CObjectManager::GetInstance()->SetComponentSystem(CComponentSystem::GetInstance());
+}
+
+void stopRegistries() {
+    CObjectManager::GetInstance()->DeInit();
+    CComponentSystem::GetInstance()->DeInit();
+}
+
 std::string tidyResponseBody(std::string body) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (body.size() <= kByteOrderMark.size()) return body;
@@ -46,6 +62,7 @@ std::string tidyResponseBody(std::string body) {
 LWGameClient::~LWGameClient() {
     LWGameSimulator::purgeGameSimulator();
     LWNetEventCenter::purgePriorityNotificationCenter();
+    SceneManager::purgeSceneMgr();
     LWTickMrg::releaseInstance();
     LWEventSystem::releaseInstance();
     LWMessageFactory::releaseInstance();
@@ -63,7 +80,9 @@ void LWGameClient::start() {
     const int run = restartCount_;
     ScriptManager::sharedManager()->init();
     if (run != restartCount_) return;  // the start-up script has restarted the client, and that start did the rest
+    GUIManager::sharedManager()->init();
     startEventSystem();
+    startRegistries();
     initEventHandle();
     if (!isOffline_) initNetWork();
 }
@@ -71,11 +90,16 @@ void LWGameClient::start() {
 void LWGameClient::tick(int milliseconds) {
     LWGameSimulator::sharedGameSimulator()->tick();
     LWTickMrg::getInstancePtr()->tick(milliseconds);
+    SceneManager::sharedSceneMgr()->tick(milliseconds);
+    VoiceManager::getManager()->mainLoop();
 }
 
 void LWGameClient::stop() {
     if (!std::exchange(isRunning_, false)) return;
+    SceneManager::sharedSceneMgr()->switchScene(eEmptyScene);
+    GUIManager::sharedManager()->release();
     stopEventSystem();
+    stopRegistries();
     LWMessageFactory::getInstancePtr()->clearMessage();
     eventHandlers_.clearEventHandler();
     zpk_cache_clear();

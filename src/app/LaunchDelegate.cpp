@@ -4,6 +4,7 @@
 
 #include "app/LWGameApp.h"
 #include "app/launch/Installation.h"
+#include "app/scene/GUIManager.h"
 #include "app/script/ScriptManager.h"
 #include "app/worker/HelperThread.h"
 #include "app/worker/MainThread.h"
@@ -12,13 +13,15 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaEngine.h"
+#include "framework/lw/FenneX/NativeWrappers/LWImagePicker.h"
 #include "framework/lw/audio/LWAudioEngine.h"
 #include "framework/lw/base/http/FileDownload.h"
 #include "framework/lw/base/net/LWNetCheck.h"
 #include "framework/lw/base/package/LWPathUtil.h"
 #include "framework/lw/base/package/PackageRegistry.h"
 #include "platform/AndroidUtil.h"
-#include "toolkit/core/Toolkit.h"
+#include "platform/ShareManager.h"
+#include "platform/VoiceManager.h"
 
 using engine::AudioEngine;
 using engine::Director;
@@ -95,6 +98,7 @@ LaunchDelegate::~LaunchDelegate() {
 
 bool LaunchDelegate::onLaunch() {
     zpk_init();
+    VoiceManager::getManager()->initVoice();
     setUpDisplay();
     ScriptManager::sharedManager()->preInit();
     runPlatformScript();
@@ -120,11 +124,14 @@ void LaunchDelegate::onEnterForeground() {
 }
 
 void LaunchDelegate::purgeSingletonObject() {
-    CCGUI::releaseToolkit();
+    GUIManager::releaseInstance();
     endWorkers();
     MainThread::releaseInstance();
-    LWAudioEngine::releaseInstance();
     AudioEngine::shared().end();
+    LWAudioEngine::releaseInstance();
+    VoiceManager::purgeSharedManager();
+    ShareManager::purgeSharedManager();
+    LWImagePicker::purgeImagePicker();
     ScriptManager::releaseInstance();
     engine::LuaEngine::close();
     LWNetCheck::updateDelayFlag(false);
