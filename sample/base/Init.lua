@@ -30,7 +30,29 @@ ground:setTouchHandler(function(_, touch)
 end)
 ground:setTouchEnabled(true)
 
-LWGameSimulator:sharedGameSimulator():getPresenterScene():addChild(scene)
+local hub = LWGameSimulator:sharedGameSimulator()
+hub:getPresenterScene():addChild(scene)
+
+-- The messages are those of sample/server/README.md.
+local GREETING = 0x80010001
+LWMessageFactory:getInstancePtr():registerLuaHandler(function(id, reader)
+    if id ~= GREETING then return end
+    local greeting = reader:ReadString()
+    print("server: " .. greeting)
+    addText(greeting, 28, screen.height * 0.3)
+end)
+
+function handleConnected_success() end
+function handleConnected_failed() print("the server does not answer") end
+function global_AOIHandlerRecv() end
+GameApp = {}
+function GameApp.onDisconnect(code) print("disconnected with code " .. code) end
+
+local port = tonumber(os.getenv("LW_SAMPLE_PORT") or "")
+if port then
+    hub:enableTcpCommService()
+    hub:tcpConnect("127.0.0.1", port, true)
+end
 
 -- The client calls this when it stops, also for a restart.
 EventSystem = {}

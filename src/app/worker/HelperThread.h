@@ -10,6 +10,9 @@ enum ThreadChannelType : int { TCT_DEFAULT = 0, TCT_DOWNLOAD = 1, TCT_PATHFINDIN
 
 class ThreadFactory : public IManager<ThreadFactory> {
 public:
+    bool init() { return true; }
+    void release() {}
+
     /// Not started. An unknown type makes a plain channel.
     std::unique_ptr<ThreadChannel> createThreadChannel(ThreadChannelType type, const std::string& name,
                                                        const std::string& groupName = "") const;
@@ -20,6 +23,8 @@ public:
 class HelperThread : public IManager<HelperThread>, public virtual engine::Trackable {
 public:
     ~HelperThread() override;
+    bool init() { return true; }
+    void release() {}
 
     /// When the name is taken, the channel runs all the same, but cannot be found by it.
     ThreadChannel* openChannel(ThreadChannelType type, const std::string& name);

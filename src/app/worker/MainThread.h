@@ -12,6 +12,9 @@
 /// How workers answer: Lua texts, pushed from any thread, that run in the main Lua state once a frame.
 class MainThread : public IManager<MainThread>, public virtual engine::Trackable {
 public:
+    int init() { return 0; }
+    void release() {}
+
     /// GL thread only. While it is stopped or suspended, texts wait.
     void start();
     void stop();

@@ -24,6 +24,10 @@ public:
     ThreadChannel(std::string name, std::string groupName);
     ~ThreadChannel() override { join(); }
 
+    /// A channel needs neither.
+    int init() { return 0; }
+    void release() {}
+
     /// Runs "base/ThreadInit.lua" on the calling thread, then starts the worker. A channel starts once.
     void start(const char* firstCommand = nullptr);
     /// A command that comes after the worker has ended is logged and dropped.

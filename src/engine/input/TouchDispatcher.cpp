@@ -48,6 +48,15 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Point location) {
     }
 }
 
+void TouchDispatcher::cancelTouch(Touch* touch) {
+    if (!touch) return;
+    if (const auto found = fingers_.find(touch->getID()); found != fingers_.end() && found->second.touch == touch) {
+        carryOn(TouchPhase::kCancelled, touch->getID(), touch->getLocation());
+    } else {
+        cancelledWhileEnding_ = touch;
+    }
+}
+
 void TouchDispatcher::cancelAllTouches() {
     while (!fingers_.empty()) {
         const auto& [id, finger] = *fingers_.begin();
@@ -81,8 +90,11 @@ void TouchDispatcher::carryOn(TouchPhase phase, int id, Point location) {
     if (phase != TouchPhase::kMoved) fingers_.erase(found);
 
     finger.touch->moveTo(location);
-    const RefPtr<Event> event = makeRef<Event>(phase);
+    RefPtr<Event> event = makeRef<Event>(phase);
     for (const Registration& claim : finger.claims) {
+        if (phase == TouchPhase::kEnded && cancelledWhileEnding_ == finger.touch.get()) {
+            event = makeRef<Event>(TouchPhase::kCancelled);
+        }
         if (isCurrent(claim)) callDelegate(claim.delegate, finger.touch, event);
     }
 }

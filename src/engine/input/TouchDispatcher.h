@@ -28,6 +28,8 @@ public:
 
     /// Reports one finger, at a location in points. A phase of a touch that never began is ignored.
     void dispatch(TouchPhase phase, int id, Point location);
+    /// Cancels a touch for those that claimed it; one that is just ending, for those that have not yet heard so.
+    void cancelTouch(Touch* touch);
     void cancelAllTouches();
 
     /// Forgets every delegate and touch.
@@ -54,6 +56,7 @@ private:
 
     std::unordered_map<TargetedTouchDelegate*, Registration> delegates_;
     std::map<int, Finger> fingers_;
+    WeakPtr<Touch> cancelledWhileEnding_;
     uint64_t nextSerial_ = 0;
 };
 

@@ -176,6 +176,8 @@ protected:
     /// Override it to clip them.
     virtual void visitContents();
 
+    /// Called when a parent has taken this node, before it enters the scene.
+    virtual void onAttached() {}
     /// Called when the parent has let go of this node, unless that is because the parent is being destroyed.
     virtual void onDetached() {}
 

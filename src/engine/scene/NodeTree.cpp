@@ -58,6 +58,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->parent_ = this;
     child->tag_ = tag;
     child->place(zOrder);
+    child->onAttached();
     if (running_ && !exiting_) child->onEnter();
 }
 

@@ -11,10 +11,15 @@
 class JEffectAction;
 
 namespace engine {
+class ClippingNode;
+class DrawNode;
 class RenderTexture;
-}
+}  // namespace engine
 
 namespace CCGUI {
+
+class CCCircle;
+class GuideLayer;
 
 enum WidgetType : int32_t {
     CCGUI_WIDGET_TYPE_NORMAL,
@@ -222,7 +227,26 @@ public:
 
     void updateNodes() override;
 
+    // Masks (guide/WidgetMask.cpp)
+
+    /// Darkens the screen, from `target`, except for a rectangle. Touches outside it are swallowed and call the
+    /// handler. This widget remembers the mask, one at a time, until `RemoveMask` or `clearWidgets`.
+    virtual void addMaskToWidget(Widget* target, float x, float y, float width, float height,
+                                 engine::ScriptHandler handler);
+    /// Moves the mask's rectangle; adds a mask when there is none.
+    virtual void setMastPosition(Widget* target, float x, float y, float width, float height,
+                                 engine::ScriptHandler handler);
+    virtual void RemoveMask(Widget* target);
+    /// Both put the content, which must have no parent, in the middle of `parent`, visible only inside the shape that
+    /// they return.
+    CCCircle* drawAphaCircle(engine::Node* parent, engine::Node* content, float radius, float startAngle, float sweep);
+    engine::DrawNode* drawAphaRect(engine::Node* parent, engine::Node* content, float width, float height, float x,
+                                   float y);
+
 protected:
+    /// Calls the script's handler for that phase, and does nothing else that a touch does.
+    void callTouchHandler(engine::TouchPhase phase, engine::Touch* touch);
+
     /// Lists a child that the caller holds and gives an engine parent, as a scroll container does for its canvas.
     void listWidget(Widget& child);
     /// The child has left the list, by whatever road. It may be half destroyed: use it only as a key.
@@ -277,6 +301,9 @@ private:
     engine::WeakPtr<Widget> scrollContainer_;
     engine::RefPtr<engine::Touch> pendingClickTouch_;
     engine::RefPtr<engine::Event> pendingClickEvent_;
+
+    engine::WeakPtr<engine::ClippingNode> mask_;
+    engine::WeakPtr<GuideLayer> guideLayer_;
 
     engine::WeakPtr<engine::Node> debugLayer_;
     engine::RefPtr<engine::RenderTexture> cache_;

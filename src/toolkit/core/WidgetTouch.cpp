@@ -153,6 +153,11 @@ void Widget::setTouchHandler(ScriptHandler& slot, const ScriptHandler& handler) 
     setTouchable(true);
 }
 
+void Widget::callTouchHandler(TouchPhase phase, Touch* touch) {
+    constexpr TouchHandlerSlot kSlots[] = {&Handlers::begin, &Handlers::move, &Handlers::end, &Handlers::cancel};
+    callTouchHandler(kSlots[static_cast<size_t>(phase)], touch);
+}
+
 int Widget::callTouchHandler(TouchHandlerSlot slot, Touch* touch) {
     if (!(handlers_.*slot) || !touch) return 0;
     const Point at = locationInParent(touch);

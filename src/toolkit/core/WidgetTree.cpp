@@ -74,6 +74,8 @@ void Widget::replaceWidget(Widget* old, Widget* replacement) {
 void Widget::clearWidgets() {
     const RefPtr self(this);
     for (const RefPtr<Widget>& child : snapshotOfWidgets()) removeWidget(child);
+    mask_ = nullptr;
+    guideLayer_ = nullptr;
 }
 
 void Widget::removeFromParentWidget() {
