@@ -5,8 +5,10 @@
 #include "app/scene/SceneManager.h"
 #include "app/script/ScriptManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaEngine.h"
+#include "framework/lw/animation/data/LWAnimationCache.h"
 #include "framework/lw/base/config/LWConfigManager.h"
 #include "framework/lw/base/config/XMLLoader.h"
 #include "framework/lw/base/event/LWEventSystem.h"
@@ -21,6 +23,7 @@
 #include "framework/lw/scene/LWGamePresenter.h"
 #include "platform/VoiceManager.h"
 #include "toolkit/image/ImageLocator.h"
+#include "world/LWGameWorld.h"
 #include "world/object/CComponentSystem.h"
 #include "world/object/CObjectManager.h"
 
@@ -60,6 +63,7 @@ std::string tidyResponseBody(std::string body) {
 }  // namespace
 
 LWGameClient::~LWGameClient() {
+    LWGameWorld::purgeGameWorld();
     LWGameSimulator::purgeGameSimulator();
     LWNetEventCenter::purgePriorityNotificationCenter();
     SceneManager::purgeSceneMgr();
@@ -71,6 +75,7 @@ LWGameClient::~LWGameClient() {
 }
 
 void LWGameClient::init(engine::Scene* applicationScene, bool offline) {
+    engine::TextureCache::shared().setTextureManager(&textureManager_);
     LWGameSimulator::sharedGameSimulator()->getGamePresenter()->replaceScene(applicationScene);
     isOffline_ = offline;
 }
@@ -105,6 +110,7 @@ void LWGameClient::stop() {
     zpk_cache_clear();
     ScriptManager::sharedManager()->release();
     LWConfigManager::shareConfigManager()->releaseReaders();
+    LWAnimationCache::purgeSharedAnimationCache();
     engine::Director::shared().purgeCachedData();
     CCGUI::ImageLocator::sharedImageLocator()->purgeCachedEntries();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/lw/base/event/LWEventHandlerRegister.h"
 #include "framework/lw/base/net/NetListeners.h"
+#include "framework/lw/texture/LWTextureManager.h"
 
 namespace engine {
 class Scene;
@@ -40,6 +41,7 @@ private:
     void initNetWork();
 
     LWEventHandlerRegister eventHandlers_;
+    LWTextureManager textureManager_;
     bool isOffline_ = false;
     bool isRunning_ = false;
     int restartCount_ = 0;

@@ -6,6 +6,9 @@
 #include "framework/lw/base/net/LWNetEventCenter.h"
 #include "framework/lw/base/net/Messages.h"
 #include "toolkit/core/CCGUIUtil.h"
+#include "world/LWGameWorld.h"
+#include "world/entity/LWStateEntity.h"
+#include "world/map/LWTileMap.h"
 
 using CCGUI::CCGUIUtil;
 
@@ -39,4 +42,11 @@ void WorldActionHandler::rPlayerMove(engine::Object* message) {
     const int y = response->y;
     CCGUIUtil::print(engine::format("SERVER: return 0x80030005 Hero's location error (%d , %d)\n", x, y),
                      CCGUIUtil::kWarningColor);
+
+    LWGameWorld* world = LWGameWorld::shareGameWorld();
+    const engine::RefPtr hero = world->getHero();
+    if (!hero) return;
+    hero->clearPath();
+    hero->updatePos(x, y, true, true);
+    world->getMap()->refresh(Cell{x, y}.centre(), true);
 }

@@ -11,6 +11,12 @@ bool wantsPremultiplied(const Texture* texture) {
 
 }  // namespace
 
+void ColorNode::setOpacityOfChildren(uint8_t opacity) {
+    for (Node* child : getChildren()) {
+        if (auto* painted = dynamic_cast<ColorProtocol*>(child)) painted->setOpacity(opacity);
+    }
+}
+
 Color4B ColorNode::vertexColorFor(const Texture* texture) const {
     const Color4B color(color_, opacity_);
     return wantsPremultiplied(texture) ? premultiplied(color) : color;

@@ -36,6 +36,9 @@ public:
     virtual Texture* getTexture() const { return nullptr; }
 
 protected:
+    /// For the nodes that do pass their opacity on. Children that have none are skipped.
+    void setOpacityOfChildren(uint8_t opacity);
+
     /// For `draw`: the material, and the tint as a vertex colour, that suit the texture.
     Material materialFor(Texture* texture) const { return material(texture, blendFor(texture)); }
     Color4B vertexColorFor(const Texture* texture) const;
