@@ -1,10 +1,7 @@
 # liblwclient.so. It takes the floors' object files, not their archives: nothing inside refers to the entries.
 add_library(client_library SHARED)
 foreach(floor engine platform framework toolkit world app)
-    get_target_property(type lw_${floor} TYPE)
-    if(type STREQUAL STATIC_LIBRARY)
-        target_sources(client_library PRIVATE $<TARGET_OBJECTS:lw_${floor}>)
-    endif()
+    target_sources(client_library PRIVATE $<TARGET_OBJECTS:lw_${floor}>)
 endforeach()
 target_link_libraries(client_library PRIVATE lw_app)
 set_target_properties(client_library PROPERTIES OUTPUT_NAME lwclient)

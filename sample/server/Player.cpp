@@ -9,12 +9,14 @@ namespace {
 constexpr uint32_t kGreeting = 0x80010001;
 constexpr uint32_t kMoveRequest = 0x00030005;
 constexpr uint32_t kMoveResponse = 0x80030005;
+constexpr uint32_t kLookAround = 0x00060001;
 constexpr uint32_t kAreaOfInterest = 0x80060002;
 
 constexpr uint32_t kAccepted = 0;
 constexpr uint32_t kRefused = 1;
 constexpr uint32_t kCameIntoSight = 1;
 constexpr uint32_t kWentOutOfSight = 2;
+constexpr uint32_t kWalks = 3;
 
 /// Ground that the server keeps players off, although their map shows it as open. Both corners belong to it.
 constexpr Cell kForbiddenFrom = {20, 4};
@@ -24,9 +26,10 @@ constexpr int kSightInCells = 12;
 struct Villager {
     uint32_t id = 0;
     Cell cell;
+    Cell outing;
     const char* name = "";
 };
-constexpr Villager kVillagers[] = {{1001, {14, 12}, "Guide"}, {1002, {30, 16}, "Smith"}};
+constexpr Villager kVillagers[] = {{1001, {14, 12}, {17, 18}, "Guide"}, {1002, {30, 16}, {37, 15}, "Smith"}};
 
 bool isForbidden(Cell cell) {
     return cell.x >= kForbiddenFrom.x && cell.x <= kForbiddenTo.x && cell.y >= kForbiddenFrom.y &&
@@ -35,6 +38,12 @@ bool isForbidden(Cell cell) {
 
 std::string cellBytes(Cell cell) {
     return littleEndian(cell.x, 2) + littleEndian(cell.y, 2);
+}
+
+Message sight(uint32_t change, const Villager& villager, Cell cell) {
+    return {0, kAreaOfInterest,
+            littleEndian(kAccepted, 4) + littleEndian(change, 1) + littleEndian(villager.id, 4) + cellBytes(cell) +
+                withLength(villager.name)};
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ std::vector<Message> Player::greet() {
 }
 
 std::vector<Message> Player::answer(const Message& request) {
+    if (request.id == kLookAround) return reportStrolls();
     if (request.id != kMoveRequest) return {};
     const uint32_t result = move(Reader(request.body)) ? kAccepted : kRefused;
     std::vector<Message> messages = {{request.serial, kMoveResponse, littleEndian(result, 4) + cellBytes(cell_)}};
@@ -67,15 +77,22 @@ bool Player::move(Reader request) {
 }
 
 void Player::reportSights(std::vector<Message>& messages) {
-    for (const auto& [id, cell, name] : kVillagers) {
+    for (const Villager& villager : kVillagers) {
+        const Cell cell = villager.cell;
         const bool isNear = std::max(std::abs(cell.x - cell_.x), std::abs(cell.y - cell_.y)) <= kSightInCells;
-        const bool hasChanged = isNear ? inSight_.insert(id).second : inSight_.erase(id) > 0;
-        if (!hasChanged) continue;
-        const std::string change = littleEndian(isNear ? kCameIntoSight : kWentOutOfSight, 1);
-        messages.push_back(
-            {0, kAreaOfInterest,
-             littleEndian(kAccepted, 4) + change + littleEndian(id, 4) + cellBytes(cell) + withLength(name)});
+        const bool hasChanged = isNear ? inSight_.insert(villager.id).second : inSight_.erase(villager.id) > 0;
+        if (hasChanged) messages.push_back(sight(isNear ? kCameIntoSight : kWentOutOfSight, villager, cell));
     }
+}
+
+std::vector<Message> Player::reportStrolls() {
+    villagersAreOut_ = !villagersAreOut_;
+    std::vector<Message> messages;
+    for (const Villager& villager : kVillagers) {
+        if (inSight_.contains(villager.id))
+            messages.push_back(sight(kWalks, villager, villagersAreOut_ ? villager.outing : villager.cell));
+    }
+    return messages;
 }
 
 }  // namespace sample

@@ -24,9 +24,11 @@ private:
 
     bool move(Reader request);
     void reportSights(std::vector<Message>& messages);
+    std::vector<Message> reportStrolls();
 
     Cell cell_ = kStart;
     std::set<uint32_t> inSight_;
+    bool villagersAreOut_ = false;
 };
 
 }  // namespace sample

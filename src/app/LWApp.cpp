@@ -13,6 +13,7 @@ constexpr float kMillisecondsPerSecond = 1000;
 bool LWApp::init() {
     if (!Scene::init()) return false;
     startRun();
+    statistics_.addTo(*this);
     return true;
 }
 
@@ -20,6 +21,7 @@ void LWApp::update(float seconds) {
     LWTimeAxis* clock = LWTimeAxis::getInstancePtr();
     clock->advance(engine::truncate(seconds * kMillisecondsPerSecond));
     onTick(clock->getDelayTime());
+    statistics_.update();
 }
 
 void LWApp::onExit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StatisticsOverlay.h"
 #include "engine/scene/Scene.h"
 
 /// The application scene: the one scene that the director runs. It turns frames into ticks of whole milliseconds,
@@ -24,6 +25,7 @@ protected:
 private:
     void startRun();
 
+    StatisticsOverlay statistics_;
     int resolutionX_ = 0;
     int resolutionY_ = 0;
 };

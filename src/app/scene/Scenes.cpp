@@ -1,6 +1,8 @@
 #include "app/scene/Scenes.h"
 
 #include "app/scene/GUIManager.h"
+#include "world/LWGameWorld.h"
+#include "world/map/LWTileMap.h"
 
 void BaseScene::onEnterScene() {
     if (layoutPath_) GUIManager::sharedManager()->attach(getSceneLayerByTag(kUILayer), layoutPath_);
@@ -16,11 +18,20 @@ void BaseScene::reloadScene() {
 }
 
 void WorldScene::onEnterScene() {
+    LWTileMap* map = LWGameWorld::shareGameWorld()->getMap();
+    addGameLayer(map);
+    map->reset();
     BaseScene::onEnterScene();
 }
 
 void WorldScene::onLeaveScene() {
     BaseScene::onLeaveScene();
+    LWGameWorld* world = LWGameWorld::shareGameWorld();
+    world->clearAllActor(true);
+    removeGameLayer(world->getMap(), true);
+    world->getMap()->dispose();
 }
 
-void WorldScene::tick(int) {}
+void WorldScene::tick(int milliseconds) {
+    LWGameWorld::shareGameWorld()->tick(milliseconds);
+}

@@ -1,11 +1,22 @@
 #include "toolkit/layout/MornComponents.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "toolkit/control/CheckBox.h"
+#include "toolkit/control/ComboBox.h"
+#include "toolkit/control/ProgressBar.h"
 #include "toolkit/control/RadioButton.h"
+#include "toolkit/control/TabControl.h"
+#include "toolkit/control/Window.h"
 #include "toolkit/image/ImageBox.h"
 #include "toolkit/layout/MornValues.h"
 #include "toolkit/layout/MornWidget.h"
+#include "toolkit/scroll/GridBox.h"
+#include "toolkit/text/EditBoxWrap.h"
+#include "toolkit/text/TextAreaBox.h"
 
 using namespace engine;
 
@@ -115,6 +126,51 @@ Widget* createRadioButton(const Property& node, int group) {
     return radio;
 }
 
+Widget* createProgressBar(const Property& node) {
+    ProgressBar* bar = ProgressBar::create(node.name.c_str(), findImage(node.skin, node, "CCGUI_TYPE_PROGRESS_BAR"));
+    if (bar) bar->setProgress(1);
+    return bar;
+}
+
+Widget* createTabControl(const Property& node) {
+    TabControl* tabs = TabControl::create(node.name.c_str(), node.dockType);
+    tabs->setButtonInterval(static_cast<float>(node.interval));
+    tabs->setButtonOffset(static_cast<float>(node.offset));
+    const morn::TitleColors colors = morn::titleColors(node.labelColors);
+    for (const std::string& label : morn::list(node.labels)) {
+        tabs->addTab(label.c_str());
+        TabButton* button = tabs->getTabButton(tabs->getTabCount() - 1);
+        if (button && !node.labelColors.empty()) button->setTitleColor(colors.normal, colors.down);
+    }
+    if (ImageTexture* skin = findImage(node.skin, node, "CCGUI_TYPE_TAB_CONTROL")) {
+        const Size oneState(skin->getContentSize().width, skin->getContentSize().height / 2);
+        tabs->setSkinBox(skin, morn::size(node.buttonSize, oneState), node.sizeGrid.c_str(), node.onClick.c_str());
+    }
+    tabs->setSelectedTab(0);
+    return tabs;
+}
+
+Widget* createTextInput(const Property& node) {
+    EditBoxWrap* wrap = EditBoxWrap::create(node.name.c_str());
+    EditBox* edit = wrap->getEditBox();
+    edit->setFontSize(morn::fontSize(node.size));
+    if (node.asPassword) edit->setInputMode(kEditBoxInputModePassword);
+    if (node.notEditable) edit->setEditable(false);
+    edit->setBackImage(findImage(node.skin, node, "CCGUI_TYPE_EDITBOX"));
+    edit->setTextHolder(node.text.c_str());
+    edit->setText(node.content.c_str());
+    return wrap;
+}
+
+Widget* createItemBox(const Property& node) {
+    constexpr std::string_view kDirections[] = {"top", "down", "left", "right"};
+    ItemBox* box = ItemBox::create(node.name.c_str());
+    box->setSegment(node.segment);
+    const auto* direction = std::ranges::find(kDirections, node.stroke);
+    if (direction != std::end(kDirections)) box->setDirection(static_cast<int>(direction - kDirections));
+    return box;
+}
+
 Widget* createNestedLayout(const Property& node, const MornFile& file) {
     const std::string path = file.nestedPath(node.text);
     return path.empty() ? nullptr : MornWidget::create(node.name.c_str(), path.c_str());
@@ -133,7 +189,16 @@ Widget* createOfKind(const Property& node, const MornFile& file, int radioGroup)
         case CCGUI_TYPE_CHECKBOX: return createCheckBox(node);
         case CCGUI_TYPE_RADIO_BUTTON: return createRadioButton(node, radioGroup);
         case CCGUI_TYPE_MORN_WIDGET: return createNestedLayout(node, file);
-        default: break;
+        case CCGUI_TYPE_PROGRESS_BAR: return createProgressBar(node);
+        case CCGUI_TYPE_TAB_CONTROL: return createTabControl(node);
+        case CCGUI_TYPE_EDITBOX: return createTextInput(node);
+        case CCGUI_TYPE_TEXTAREA: return TextAreaBox::create(name);
+        case CCGUI_TYPE_WINDOW: return Window::create(name);
+        case CCGUI_TYPE_COMBOBOX: return ComboBox::create(name);
+        case CCGUI_TYPE_SCROLLVIEW: return ScrollView::create(name);
+        case CCGUI_TYPE_ITEMBOX: return createItemBox(node);
+        case CCGUI_TYPE_LISTBOX: return ListBox::create(name);
+        case CCGUI_TYPE_GRIDBOX: return GridBox::create(name, eGBD_RIGHT, node.rowCount, node.columnCount);
     }
     log("warnig:unknow node type %s\n", node.elementName.c_str());
     return Widget::create(name);
@@ -141,7 +206,7 @@ Widget* createOfKind(const Property& node, const MornFile& file, int radioGroup)
 
 void connectClick(Widget& widget, const Property& node) {
     if (node.type == CCGUI_TYPE_TAB_CONTROL) return;  // its buttons have the script
-    Widget& target = widget;
+    Widget& target = node.type == CCGUI_TYPE_EDITBOX ? *static_cast<EditBoxWrap&>(widget).getEditBox() : widget;
     if (!node.onClick.empty()) target.setTouchable(true);
     target.setClickScript(node.onClick.c_str());
 }

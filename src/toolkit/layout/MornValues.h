@@ -23,6 +23,13 @@ inline engine::Color3B color(const std::string& text) {
     return CCGUIUtil::int2color3(static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 16)));
 }
 
+/// "width,height", or one number for both.
+inline engine::Size size(const std::string& text, engine::Size whenEmpty) {
+    const std::vector<std::string> items = list(text);
+    if (items.empty()) return whenEmpty;
+    return {std::strtof(items[0].c_str(), nullptr), std::strtof(items[items.size() > 1 ? 1 : 0].c_str(), nullptr)};
+}
+
 struct TitleColors {
     engine::Color3B normal;
     engine::Color3B down;

@@ -93,6 +93,28 @@ TEST_F(LayoutTest, RadioButtonsJoinTheGroupOpenedLast) {
     EXPECT_EQ(notes(), "0 1 20");
 }
 
+TEST_F(LayoutTest, ContainersAndInputsAreBuiltWithTheirAttributes) {
+    screen("kinds.xml", R"(
+        <ProgressBar name="bar" skin="png.ui.skin"/><List name="view"/><Dialog name="window"/><ComboBox name="combo"/>
+        <ListBox name="list"/><TextArea name="area"/><PanelGrid name="grid" rowCount="2" columnCount="3"/>
+        <ItemBox name="strip" direction="left" segment="true" width="100" height="20"/>
+        <Tab name="tabs" x="200" y="100" width="400" height="200" labels="a,b" skin="png.ui.skin" sizeGrid="4,4,4,4"
+             buttonSize="80,30" interval="10" onClick="onClick"/>
+        <TextInput name="input" y="600" width="200" height="40" content="secret" asPassword="true" onClick="onClick"/>)");
+    run(R"(function onClick(widget) note(tolua.type(widget)) end
+           for _, child in ipairs(open("kinds.xml"):getWidgets()) do note(tolua.type(child)) end)");
+    EXPECT_EQ(notes(),
+              "ProgressBar ScrollView Window ComboBox ListBox TextAreaBox GridBox ItemBox TabControl EditBoxWrap");
+    run(R"(note(layout:get("bar"):getProgress(), layout:get("grid"):getNumPerPage(), layout:get("strip"):isSegment())
+           note(layout:get("tabs"):getSelectedIndex(), layout:get("input"):getText()))");
+    EXPECT_EQ(notes(), "1 6 true 0 secret");
+    frames();
+    tap(330, 525);
+    tap(20, 20);
+    run(R"(note(layout:get("tabs"):getSelectedIndex()))");
+    EXPECT_EQ(notes(), "TabButton EditBox 1");
+}
+
 TEST_F(LayoutTest, ANodeThatFailsIsReportedAndItsSiblingsAreBuilt) {
     screen("gaps.xml", R"(<Image name="noUrl"><Box name="lost"/></Image><Image name="empty" url="png.absent"/>
         <Button name="noSkin" skin="png.absent"/><UIView name="noFile" source="absent.xml"/><CheckBox name="bare"/>)");
