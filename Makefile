@@ -10,11 +10,11 @@ all: configure
 	cmake --build --preset $(PRESET)
 
 run: configure
-	cmake --build --preset $(PRESET) --target desktop_shell
+	cmake --build --preset $(PRESET) --target desktop_shell sample-server
 ifneq ($(DISPLAY)$(WAYLAND_DISPLAY),)
-	$(BUILD)/lwclient $(ARGS)
+	$(BUILD)/run-sample $(ARGS)
 else
-	$(BUILD)/lwclient --headless --fixed-step --frames 90 --screenshot $(BUILD)/screenshot.png $(ARGS)
+	$(BUILD)/run-sample --headless --fixed-step --frames 90 --screenshot $(BUILD)/screenshot.png $(ARGS)
 	@echo "There is no display, so the sample ran headless. Its last frame is in $(abspath $(BUILD))/screenshot.png"
 endif
 

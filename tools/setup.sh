@@ -18,7 +18,7 @@ libraries=(
 )
 tools=(
     g++ make cmake ninja-build mold pkg-config git clang-format
-    luajit openjdk-17-jdk-headless ca-certificates fonts-wqy-microhei libbenchmark-dev
+    luajit openjdk-17-jdk-headless openssl ca-certificates fonts-wqy-microhei libbenchmark-dev
 )
 ci_tools=(g++-arm-linux-gnueabihf qemu-user clang clang-tidy libclang-rt-14-dev)
 

@@ -1,33 +1,12 @@
--- The first script that the client runs: a title, and a marker that goes where the screen is touched.
-local director = Director:shared()
-local screen = director:getWinSize()
-local scene = Scene:create()
+-- The first script that the client runs, before any resource package is open.
 
-local function addText(text, fontSize, y)
-    local label = Label:create(text, "WRYH.ttf", fontSize)
-    label:setPosition(screen.width / 2, y)
-    scene:addChild(label)
+-- Labels read their fonts from the writable root only.
+local function installFont(name)
+    local target = "Resources/" .. name
+    local path = LWPathUtil:getAbsolutelyWritePath(target)
+    if LWPathUtil:fileSize(path) == LWPathUtil:getAppFolderFileSize(name) then return end
+    LWPathUtil:makeSureDirectoryPathExists(path)
+    LWPathUtil:apk2fileUpdate(LWPathUtil:apk2fileBegin(name, target))
 end
 
-local ground = GradientLayer:create(Color4B(24, 40, 72, 255), Color4B(40, 96, 88, 255))
-scene:addChild(ground)
-addText("你好，世界", 64, screen.height * 0.75)
-addText("Touch anywhere", 28, screen.height * 0.2)
-
-local marker = DrawNode:create()
-marker:drawRect(Rect(-30, -30, 60, 60), Color4F(1, 0.75, 0.25, 1))
-marker:setPosition(screen.width / 2, screen.height / 2)
-marker:runAction(RepeatForever:create(RotateBy:create(4, 360)))
-scene:addChild(marker)
-
-local MOVE_TAG = 1
-ground:setTouchHandler(function(_, touch)
-    local move = MoveTo:create(0.3, touch:getLocation())
-    move:setTag(MOVE_TAG)
-    marker:stopActionByTag(MOVE_TAG)
-    marker:runAction(move)
-    return true
-end)
-ground:setTouchEnabled(true)
-
-director:runWithScene(scene)
+installFont("WRYH.ttf")

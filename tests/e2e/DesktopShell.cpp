@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "engine/io/FileUtils.h"
+#include "support/Client.h"
 
 namespace test {
 namespace {
@@ -61,8 +61,8 @@ ShellResult DesktopShell::run(const ShellRun& run) {
     add(run.environment);
     add({LW_BINARY_DIR "/lwclient", "--headless", "--fixed-step", "--frames", std::to_string(run.frames)});
     add({"--data", data_.path(), "--input", work.write("replay", run.replay), "--screenshot", work.path("last.png")});
-    if (!run.assets.empty()) {
-        add({"--apk", writeZip(work.path("app.apk"), run.assets, engine::FileUtils::kResourceRoot)});
+    if (!run.assets.empty() || !run.base.empty()) {
+        add({"--apk", writeApplicationPackage(work, {.base = run.base, .assets = run.assets})});
     }
     add(run.options);
 

@@ -11,8 +11,9 @@ namespace test {
 
 /// One start of the shell: headless, with fixed steps.
 struct ShellRun {
-    /// The application package's files, below "assets/". Without any, the sample runs.
+    /// The application package's files and those of its base package, as in `Game`. Without any, the sample runs.
     Files assets = {};
+    Files base = {};
     /// The content of the `--input` file.
     std::string replay = {};
     int frames = 3;

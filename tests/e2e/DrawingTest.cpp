@@ -10,7 +10,7 @@ using engine::Image;
 using testing::ElementsAre;
 
 constexpr char kScene[] = R"(
-    local scene = Scene:create()
+    local scene = LWGameSimulator:sharedGameSimulator():getPresenterScene()
     local function show(node, x, y)
         node:setPosition(x, y)
         scene:addChild(node)
@@ -32,7 +32,6 @@ constexpr char kScene[] = R"(
         return true
     end)
     mark:setTouchEnabled(true)
-    Director:shared():runWithScene(scene)
 )";
 
 /// 30 x 30: green, in a red frame 10 pixels wide.
@@ -44,8 +43,8 @@ std::string framedPng() {
     return folder.read("picture.png");
 }
 
-Files packageWithArt(const std::string& script) {
-    return {{"platform.lua", script}, {"framed.png", framedPng()}, {"WRYH.ttf", readFile(LW_SAMPLE_FONT)}};
+Files artAssets() {
+    return {{"framed.png", framedPng()}, {"WRYH.ttf", readFile(LW_SAMPLE_FONT)}};
 }
 
 /// How many separate bright stretches a row crosses.
@@ -57,7 +56,8 @@ int strokesAcross(const Image& picture, int y, int left, int right) {
 
 TEST(ShellDrawing, AScriptsSceneIsOnTheScreenAndSurvivesALostContext) {
     DesktopShell shell;
-    ShellRun run = {.assets = packageWithArt(kScene),
+    ShellRun run = {.assets = artAssets(),
+                    .base = {{"base/Init.lua", kScene}},
                     .replay = "2 down 0 700 500\n3 move 0 800 550\n4 up 0 800 550\n",
                     .frames = 8};
     const ShellResult first = shell.run(run);
@@ -83,7 +83,8 @@ TEST(ShellDrawing, AScriptsSceneIsOnTheScreenAndSurvivesALostContext) {
 
 TEST(ShellDrawing, FingersAndTextReachScriptsUntilTheyEndTheGame) {
     const std::string script = R"(
-        local director, scene, layer = Director:shared(), Scene:create(), ColorLayer:create(Color4B(0, 0, 255, 255))
+        local scene = LWGameSimulator:sharedGameSimulator():getPresenterScene()
+        local layer = ColorLayer:create(Color4B(0, 0, 255, 255))
         local field = TextField:create("", "WRYH.ttf", 20)
         scene:addChild(layer)
         scene:addChild(field)
@@ -93,15 +94,15 @@ TEST(ShellDrawing, FingersAndTextReachScriptsUntilTheyEndTheGame) {
             if phase == kTouchBegan then field:attachWithIME() end
             if phase == kTouchCancelled then
                 print("typed: " .. field:getString())
-                director["end"](director)
+                Application:shared():getGameClient():exitGame()
             end
             return true
         end)
         layer:setTouchEnabled(true)
-        director:runWithScene(scene)
     )";
     const ShellResult result = DesktopShell().run(
-        {.assets = packageWithArt(script),
+        {.assets = artAssets(),
+         .base = {{"base/Init.lua", script}},
          .replay = "2 down 0 10 20\n2 down 1 30 40\n3 text a 中😀\n3 backspace\n3 text 文\n3 enter\n3 text late\n"
                    "4 up 0 10 20\n5 cancel 1 30 40\n6 down 2 0 0\n",
          .frames = 1'000'000'000,

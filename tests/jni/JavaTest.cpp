@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -42,6 +43,8 @@ JavaVM* startJavaVm() {
 void JavaTest::SetUp() {
     static JavaVM* const vm = startJavaVm();
     ASSERT_TRUE(vm) << "cannot start the Java VM in " LW_JRE;
+    // Left running, the VM's periodic checks would look at its own library while the process takes that apart.
+    [[maybe_unused]] static const int stopsAtExit = std::atexit([] { vm->DestroyJavaVM(); });
     engine::jni::setJavaVM(vm);
 }
 

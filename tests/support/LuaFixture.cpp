@@ -25,9 +25,12 @@ void noteLuaError(const std::string& message) {
     }
 }
 
-LuaFixture::LuaFixture() {
-    engine::LuaEngine::close();
+LuaFixture::LuaFixture() : LuaFixture(WithoutState()) {
     bindings::openAllGroups(lua());
+    watchForErrors();
+}
+
+void LuaFixture::watchForErrors() {
     bindings::openTestSupport(lua());
     run("function __G__TRACKBACK__(message) LuaProbe.error(debug.traceback(tostring(message), 2)) end");
 }

@@ -35,6 +35,12 @@ public:
     void set(std::string_view global, const Value& value) {
         lua().setGlobal(global, value);
     }
+
+protected:
+    /// For a fixture in which something else opens the groups; it calls `watchForErrors` for each new state.
+    struct WithoutState {};
+    explicit LuaFixture(WithoutState) { engine::LuaEngine::close(); }
+    void watchForErrors();
 };
 
 }  // namespace test

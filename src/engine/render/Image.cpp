@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -66,6 +67,18 @@ bool isSaneJpeg(ByteSpan file) {
 
 size_t rowBytes(int width) {
     return static_cast<size_t>(width) * Image::kBytesPerPixel;
+}
+
+std::array<uint8_t, Image::kBytesPerPixel> meanColor(const Image& image, int left, int top, int right, int bottom) {
+    std::array<uint64_t, Image::kBytesPerPixel> sums{};
+    for (int y = top; y < bottom; ++y) {
+        for (size_t i = rowBytes(left); i < rowBytes(right); ++i)
+            sums[i % sums.size()] += image.pixels[y * rowBytes(image.width) + i];
+    }
+    std::array<uint8_t, Image::kBytesPerPixel> mean{};
+    const auto count = static_cast<uint64_t>((right - left) * (bottom - top));
+    std::ranges::transform(sums, mean.begin(), [count](uint64_t sum) { return static_cast<uint8_t>(sum / count); });
+    return mean;
 }
 
 template <class Convert>
@@ -138,6 +151,25 @@ Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
     const uint8_t* pixel = &pixels[y * rowBytes(width) + rowBytes(x)];
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Image Image::scaled(int newWidth, int newHeight) const {
+    Image source = *this;
+    source.premultiply();
+    Image result = empty() ? Image() : blank(newWidth, newHeight);
+    result.premultiplied = true;
+    const auto covered = [](int index, int from, int to) {
+        return std::pair(index * from / to, std::max((index + 1) * from / to, index * from / to + 1));
+    };
+    uint8_t* next = result.pixels.data();
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            const auto [left, right] = covered(x, width, newWidth);
+            const auto [top, bottom] = covered(y, height, newHeight);
+            for (const uint8_t channel : meanColor(source, left, top, right, bottom)) *next++ = channel;
+        }
+    }
+    return result;
 }
 
 void Image::paste(const Image& source, int x, int y) {

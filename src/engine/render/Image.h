@@ -35,6 +35,9 @@ struct Image {
     /// Counted from the top left; transparent outside the picture.
     Color4B pixelAt(int x, int y) const;
 
+    /// Each new pixel is the mean of those it covers. Premultiplied, and empty when the size is not sane.
+    Image scaled(int newWidth, int newHeight) const;
+
     /// Overwrites the pixels under `source`, whose top left goes to (x, y). What falls outside is cut.
     void paste(const Image& source, int x, int y);
     void premultiply();

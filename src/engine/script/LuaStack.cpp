@@ -57,6 +57,13 @@ int LuaStack::loadFile(const std::string& path) {
     return invocation.isOpen() ? luaL_loadfile(state_->lua, path.c_str()) : LUA_ERRRUN;
 }
 
+int LuaStack::require(std::string_view module) {
+    script::Invocation invocation(state_);
+    if (!invocation.pushGlobalFunction("require")) return LUA_ERRRUN;
+    script::pushText(*state_, module);
+    return invocation.run(1);
+}
+
 void LuaStack::reportError(std::string_view message) {
     script::Invocation(state_).report(message);
 }

@@ -40,6 +40,8 @@ public:
     int executeScriptFile(std::string_view path, const ScriptReader& reader);
     /// The status of loading a file of the file system, which is not run.
     int loadFile(const std::string& path);
+    /// The status of `require` with that module name.
+    int require(std::string_view module);
 
     /// As a call of a `ScriptHandler`. A name that is not a function's is logged and gives 0.
     template <class... Arguments>

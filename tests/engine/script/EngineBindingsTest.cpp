@@ -117,13 +117,13 @@ TEST_F(ScriptedGame, NoArgumentCrashesTheEngine) {
         local values = {
             0, -1, 0 / 0, math.huge, -1e30, 2 ^ 31, true, "", noop, {}, Point(0 / 0, 1e38), Size(-1, 1e30),
             Rect(-1e30, 0 / 0, 1e38, -1), Color4F(0 / 0, -1, 9, 1), unpack(objects)}
+        __G__TRACKBACK__ = noop -- refusing an argument is no failure here
         local spared = {retain = true, saveToFile = true}
 
         local function abuse(subject, method)
             local function try(...)
                 local succeeded, result = pcall(method, subject, ...)
-                -- Four billion repeats of what takes no time would be done faithfully.
-                if succeeded and tolua.cast(result, "Action") and subject ~= Repeat then scene:runAction(result) end
+                if succeeded and tolua.cast(result, "Action") then scene:runAction(result) end
                 if succeeded and type(subject) == "table" and tolua.cast(result, "Node") then
                     pcall(scene.addChild, scene, result)
                 end

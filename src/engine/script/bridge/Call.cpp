@@ -126,6 +126,10 @@ void Call::endOwnership(Trackable& object) {
     lua_pop(lua_, 1);
 }
 
+void* Call::addressOf(Trackable& object) {
+    return state_.objects.addressOf(object);
+}
+
 void Call::retain(Object& object) {
     if (object.isBeingDestroyed()) return fail("the object is being destroyed");
     object.retain();

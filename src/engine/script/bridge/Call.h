@@ -37,6 +37,8 @@ public:
     /// Passes a plain object that the script made to native code; fails the call if it is not the script's to give.
     bool takeOwnership(Trackable& object);
     /// What scripts call as `retain`, `release` and `autorelease`.
+    /// The light userdata that stands for the object while it lives.
+    void* addressOf(Trackable& object);
     void retain(Object& object);
     void release(Object& object);
     void autorelease(Object& object);

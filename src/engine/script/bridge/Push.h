@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <variant>
 
 #include "engine/core/Bytes.h"
 #include "engine/core/RefPtr.h"
@@ -111,6 +112,8 @@ void push(State& state, const T& value) {
         pushLightObject(state, value.object);
     } else if constexpr (kIsA<T, std::optional>) {
         value ? push(state, *value) : pushNil(state);
+    } else if constexpr (kIsA<T, std::variant>) {
+        std::visit([&state](const auto& held) { push(state, held); }, value);
     } else if constexpr (requires { *value.get(); }) {
         pushPointee(state, value.get());
     } else if constexpr (requires { value.begin() != value.end(); }) {

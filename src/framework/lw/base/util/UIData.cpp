@@ -30,6 +30,10 @@ void UIData::setData(const char* name, void* pointer) {
     set(name, pointer);
 }
 
+void UIData::setObject(const char* name, engine::Trackable* object) {
+    set(name, engine::WeakPtr(object));
+}
+
 int32_t UIData::getInt(const char* name) const {
     const auto* value = find<int32_t>(name);
     return value ? *value : 0;
@@ -48,6 +52,11 @@ const char* UIData::getString(const char* name) const {
 void* UIData::getData(const char* name) const {
     const auto* value = find<void*>(name);
     return value ? *value : nullptr;
+}
+
+engine::Trackable* UIData::getObject(const char* name) const {
+    const auto* value = find<engine::WeakPtr<engine::Trackable>>(name);
+    return value ? value->get() : nullptr;
 }
 
 }  // namespace CCGUI

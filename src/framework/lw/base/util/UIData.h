@@ -9,8 +9,8 @@
 
 namespace CCGUI {
 
-/// Named values of four kinds. A name holds one value; asking for another kind, or for a name that is absent, gives 0
-/// or null. A null name or text reads as the empty one.
+/// Named values of several kinds. A name holds one value; asking for another kind, or for a name that is absent, gives
+/// 0 or null. A null name or text reads as the empty one.
 class UIData : public virtual engine::Trackable {
 public:
     void setInt(const char* name, int32_t value);
@@ -18,15 +18,18 @@ public:
     void setString(const char* name, const char* text);
     /// The pointer is only remembered.
     void setData(const char* name, void* pointer);
+    /// A pointer that reads as null once its object is gone.
+    void setObject(const char* name, engine::Trackable* object);
 
     int32_t getInt(const char* name) const;
     double getDouble(const char* name) const;
     /// Valid until the name is set again.
     const char* getString(const char* name) const;
     void* getData(const char* name) const;
+    engine::Trackable* getObject(const char* name) const;
 
 private:
-    using Value = std::variant<int32_t, double, std::string, void*>;
+    using Value = std::variant<int32_t, double, std::string, void*, engine::WeakPtr<engine::Trackable>>;
 
     void set(const char* name, Value value);
     template <class Kind>

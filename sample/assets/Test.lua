@@ -1,0 +1,2 @@
+-- The first launch copies this file to the writable root, and every launch runs that copy before "base/Init.lua":
+-- a place for a tester's switches.

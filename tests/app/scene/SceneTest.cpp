@@ -1,0 +1,53 @@
+#include "support/Client.h"
+
+namespace {
+
+class SceneTest : public test::ClientTest {
+protected:
+    SceneTest() {
+        const std::string page =
+            R"(<Dialog sceneWidth="200" sceneHeight="100"><Box name="ok" width="200" height="100" onClick="onOk"/></Dialog>)";
+        launch({.base = {{"script/layout/pages/LoginWinView.xml", page}, {"base/layout/pages/GameLoading.xml", page}}});
+        run(R"(scenes, manager = SceneManager:sharedSceneMgr(), WidgetManager:sharedMgr()
+               manager:setMornWidgetCreatedHandler(function(page) note("+" .. page:getScriptFileName()) end)
+               manager:setMornWidgetDestroyedHandler(function(page) note("-" .. page:getScriptFileName()) end))");
+        frames();
+    }
+    std::string after(const std::string& statement) {
+        run(statement);
+        frames();
+        run("note(scenes:getCurSceneType())");
+        return notes();
+    }
+};
+
+TEST_F(SceneTest, ASwitchTakesOnePageDownAndPutsTheNextInTheMiddle) {
+    EXPECT_EQ(after("scenes:switchScene(42) scenes:reloadScene(0)"), "-1");
+    EXPECT_EQ(after("scenes:switchScene(eLoginScene) scenes:switchScene(eLoginScene)"), "+LoginWinView 0");
+    EXPECT_EQ(after("scenes:reloadScene(0) scenes:reloadScene(3)"), "-LoginWinView +LoginWinView 0");
+    run("function onOk() scenes:switchScene(eLoadingScene) end");
+    tap(570, 360);
+    EXPECT_EQ(after(""), "-LoginWinView +GameLoading 5");
+
+    EXPECT_EQ(after("scenes:switchScene(eCreateRoleScene)"), "-GameLoading 2");
+    EXPECT_TRUE(logged.contains("Warnig: GUIManager::attach failed!"));
+    EXPECT_EQ(number("widget_manager_root():getChildWidgetCount()"), 0);
+}
+
+TEST_F(SceneTest, AHandlerMaySwitchAgainRestartOrPurge) {
+    EXPECT_EQ(after(R"(manager:setMornWidgetInitedHandler(function() scenes:switchScene(eLoadingScene) end)
+                       scenes:switchScene(eLoginScene))"),
+              "+GameLoading +LoginWinView -LoginWinView 5");
+    EXPECT_TRUE(truth("scenes:getCurScene():isRunning() and widget_manager_root():getChildWidgetCount() == 1"));
+
+    run("widget_manager_root():get('ok'):touchBegin(function() client:restart() end)");
+    tap(480, 320);
+    EXPECT_EQ(after(""), "-GameLoading 6");
+
+    run("manager:setMornWidgetInitedHandler(function() SceneManager:purgeSceneMgr() end) "
+        "scenes:switchScene(eLoginScene)");
+    frames();
+    EXPECT_TRUE(truth("tolua.isnull(scenes) and SceneManager:sharedSceneMgr():getCurScene() == nil"));
+}
+
+}  // namespace
