@@ -111,7 +111,8 @@ void crossLargeMap() {
 int main() {
     const test::Stage stage;
     const double fiveHundred = crowdFrameSeconds(500);
-    bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3, "ms");
+    bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
+                        "ms");
     bench::reportAtMost("cost of an actor among 2,000, against one among 500",
                         crowdFrameSeconds(2000) / 4 / fiveHundred, 1.25, "x");
     crossLargeMap();

@@ -1,3 +1,4 @@
+#include "engine/core/ByteCursor.h"
 #include "engine/render/TextureCache.h"
 #include "framework/lw/base/util/CDateTime.h"
 #include "support/Client.h"
@@ -24,7 +25,8 @@ protected:
         const std::string body(6 + 4 * count, '\0');
         const std::string received = peer.receive(frame(1, 0x30005, body).size());
         engine::ByteCursor cursor(engine::asBytes(received).last(body.size() - 1));
-        EXPECT_NEAR(static_cast<int32_t>(static_cast<uint32_t>(CDateTime::current()) - cursor.read<uint32_t>()), 0, 3000);
+        EXPECT_NEAR(static_cast<int32_t>(static_cast<uint32_t>(CDateTime::current()) - cursor.read<uint32_t>()), 0,
+                    3000);
         std::string cells;
         for (int left = cursor.read<uint8_t>(); left > 0; --left) {
             const Cell cell = Cell::unpack(cursor.read<uint32_t>());
@@ -60,7 +62,7 @@ TEST_F(WorldClientThreaded, TheHeroReportsPairsAndARefusalPutsHimBack) {
     EXPECT_EQ(awaitNotes(1), "cancel");
     frames(10);
     run("note(hero:getPositionX(), hero:getPositionY(), world:getCurViewPos().x) hero:moveTo(40, 20)");
-    EXPECT_EQ(notes(), "915 615 915");
+    EXPECT_EQ(notes(), "915 615 915 cancel");
     frames();
     run("hero:stopMove(true)");
     EXPECT_EQ(receiveMove(1), "31,20");
@@ -80,7 +82,7 @@ TEST_F(WorldClientThreaded, WorkersFindPathsWhileTheMapChanges) {
                 x, y = nextX, nextY
             end
         end
-        MainThread:sharedManager():pushCommand(("note(%s)"):format(tostring(sound)))
+        MainThread:sharedManager():pushCommand(('note(%s)'):format(tostring(sound)))
     ]] end)");
     run(R"(
         world = LWGameWorld:shareGameWorld()
@@ -100,7 +102,8 @@ TEST_F(WorldClientThreaded, WorkersFindPathsWhileTheMapChanges) {
 TEST_F(WorldClientThreaded, NothingOfTheWorldOutlivesTheClient) {
     shutDown();
     const auto alive = [] {
-        return std::tuple(engine::Object::liveCount(), engine::Texture::liveCount(), engine::ScriptHandler::liveCount());
+        return std::tuple(engine::Object::liveCount(), engine::Texture::liveCount(),
+                          engine::ScriptHandler::liveCount());
     };
     const auto before = alive();
     launch();

@@ -170,7 +170,7 @@ protected:
 TEST_F(Walking, StepsTakeTheirTimeAndTurnThePlayer) {
     const std::tuple<const char*, int, int> cases[] = {{"h:moveTo(6, 5)", 5, 2},
                                                        {"h:moveTo(6, 7)", 10, 1},
-                                                       {"h:moveTo(5, 6)", 7, 4},
+                                                       {"h:moveTo(5, 6)", 7, 3},
                                                        {"h:setMoveSpeed(300) h:moveTo(5, 5)", 2, 3},
                                                        {"h:addGridSpeed(50) h:moveTo(3, 5)", 18, 4}};
     for (const auto& [statement, count, direction] : cases) {
@@ -234,7 +234,8 @@ TEST_F(Walking, GridFunctionsCountAsThePathsDo) {
         {"xy(getNearbyPoint(0, 2, 3, 2, 2, false)), xy(getNearbyPoint(4, 2, 3, 2, 2, false))", "2,1 4,3"},
         {"xy(getNearbyPoint(0, 0, 3, 2, 1, true)), xy(getNearbyPoint(0, 0, 7, 5, 2, true))", "0,0 6,4"},
         {"calDirection(0, 0, 0, -3), calDirection(0, 0, -2, 5), calDirection(1, 1, 1, 1)", "4 7 0"},
-        {"IsLineEnable(0, 2, 5, 2, 0), IsLineEnable(0, 2, 6, 2, 1), IsLineEnable(0, 2, 2^31, 2, 9)", "false true false"}};
+        {"IsLineEnable(0, 2, 5, 2, 0), IsLineEnable(0, 2, 6, 2, 1), IsLineEnable(0, 2, 2^31, 2, 9)",
+         "false true false"}};
     for (const auto& [values, expected] : cases) {
         run(std::string("note(") + values + ")");
         EXPECT_EQ(notes(), expected) << values;

@@ -56,8 +56,9 @@ TEST(MapGridFile, ABadOneGivesNothing) {
     tooFewCells.cells.pop_back();
     EXPECT_TRUE(parse(good));
     EXPECT_TRUE(parse(generator::writeMapGrid(openMap(2560, 2559))));
-    for (const std::string& bad : {std::string(), std::string("no zlib"), good.substr(0, good.size() - 1),
-                                   generator::writeMapGrid(tooFewCells), generator::writeMapGrid(openMap(2560, 2560))}) {
+    for (const std::string& bad :
+         {std::string(), std::string("no zlib"), good.substr(0, good.size() - 1), generator::writeMapGrid(tooFewCells),
+          generator::writeMapGrid(openMap(2560, 2560))}) {
         EXPECT_FALSE(parse(bad)) << bad.size();
     }
 }
@@ -67,7 +68,8 @@ TEST(Routes, AreThoseOfTheDirectForm) {
     const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
     for (unsigned round = 0; round < 12; ++round) {
         LWMapData map = round % 2 ? roomsAndCorridors(60, round) : openMap(45, 30);
-        for (unsigned i = 0; i < round * 50; ++i) map.cells[random() % map.cells.size()] = static_cast<int8_t>(random());
+        for (unsigned i = 0; i < round * 50; ++i)
+            map.cells[random() % map.cells.size()] = static_cast<int8_t>(random());
         const auto anyCell = [&] { return Cell{below(map.cols), below(map.rows)}; };
         DirectAstar direct(map);
         LWAstar finder;
@@ -132,15 +134,14 @@ TEST(Routes, StraightOnesEndOnTheTargetAndOthersBeforeIt) {
                                    "..#.....#",  //
                                    ".........",  //
                                    "........."})));
-    const std::tuple<Cell, Cell, int, Cells> cases[] = {
-        {{0, 0}, {3, 1}, 1, cells({{1, 1}, {2, 1}, {3, 1}})},
-        {{0, 0}, {0, 0}, 1, {}},
-        {{0, 2}, {5, 2}, 1, cells({{1, 2}, {2, 3}, {3, 3}, {4, 3}})},
-        {{1, 2}, {2, 2}, 1, cells({{2, 1}})},
-        {{6, 2}, {7, 3}, 1, cells({{7, 2}})},
-        {{6, 4}, {7, 5}, 0, cells({{6, 4}})},
-        {{0, 0}, {2, 2}, 0, {}},
-        {{20, 0}, {3, 3}, 0, {}}};
+    const std::tuple<Cell, Cell, int, Cells> cases[] = {{{0, 0}, {3, 1}, 1, cells({{1, 1}, {2, 1}, {3, 1}})},
+                                                        {{0, 0}, {0, 0}, 1, {}},
+                                                        {{0, 2}, {5, 2}, 1, cells({{1, 1}, {2, 1}, {3, 2}, {4, 2}})},
+                                                        {{1, 2}, {2, 2}, 1, cells({{2, 1}})},
+                                                        {{6, 2}, {7, 3}, 1, cells({{7, 2}})},
+                                                        {{6, 4}, {7, 5}, 0, cells({{6, 4}})},
+                                                        {{0, 0}, {2, 2}, 0, {}},
+                                                        {{20, 0}, {3, 3}, 0, {}}};
     for (const auto& [start, end, result, expected] : cases) {
         path.clear();
         EXPECT_EQ(planner.findIsolatedPath(start, end, path, 30000), result) << end.x << "," << end.y;

@@ -1,4 +1,6 @@
+#include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "framework/lw/animation/action/LWAnimate.h"
 #include "framework/lw/animation/data/LWAnimationCache.h"
 #include "framework/lw/base/util/LWTickMrg.h"
@@ -19,8 +21,9 @@ std::optional<AnimationFile> parse(const std::string& file) {
 }
 
 TEST(AnimationFiles, AreReadFieldByField) {
-    const std::string file = "\5\0a.png\2\0\0\0\5\0"s + "6,,12\1\0\0\0\1\0\0\0\xF6\xFF\xFF\xFF\7\0{1.5,2}\5\0{3,4}\x08\0"s +
-                             "-5,6,7,8\3\0\0\0\0\0\0\0\2\0\0\0\1\0f\x0D\0{{1,2},{3,4}}\5\0{5,6}\1\1\0x\5\0{7,8}\0\0\0\0"s;
+    const std::string file =
+        "\5\0a.png\2\0\0\0\5\0"s + "6,,12\1\0\0\0\1\0\0\0\xF6\xFF\xFF\xFF\7\0{1.5,2}\5\0{3,4}\x08\0"s +
+        "-5,6,7,8\3\0\0\0\0\0\0\0\2\0\0\0\1\0f\x0D\0{{1,2},{3,4}}\5\0{5,6}\1\1\0x\5\0{7,8}\0\0\0\0"s;
     const AnimationFile read = parse(file).value();
     EXPECT_EQ(std::tuple(read.textureName, read.baseDelay, read.ticks), std::tuple("a.png"s, 2, std::vector{6, 12}));
     EXPECT_EQ(std::tuple(read.keyFrame, read.nameTop, read.depth, read.loopStart, read.loopEnd),
@@ -35,10 +38,9 @@ TEST(AnimationFiles, AreReadFieldByField) {
 
     for (size_t size = 0; size < file.size(); ++size) EXPECT_FALSE(parse(file.substr(0, size))) << size;
     EXPECT_FALSE(parse(std::string(file).replace(file.find(",8"), 2, "  ")));
-    const std::function<void(AnimationFile&)> unsupported[] = {[](auto& f) { f.textureName.resize(500, 'x'); },
-                                                               [](auto& f) { f.ticks.pop_back(); },
-                                                               [](auto& f) { f.frames[0].index = 1; },
-                                                               [](auto& f) { f.frames[1].index = -1; }};
+    const std::function<void(AnimationFile&)> unsupported[] = {
+        [](auto& f) { f.textureName.resize(500, 'x'); }, [](auto& f) { f.ticks.pop_back(); },
+        [](auto& f) { f.frames[0].index = 1; }, [](auto& f) { f.frames[1].index = -1; }};
     for (const auto& spoil : unsupported) {
         AnimationFile strip = filmStrip("a.png", 2, {1, 1}, 1);
         spoil(strip);
@@ -74,7 +76,8 @@ protected:
 TEST_F(Players, TheLoaderServesOneKeyAFrameAndRequestsFromCallbacks) {
     const auto target = makeRef<Object>();
     std::string served;
-    const auto request = [&](const char* name, std::function<void()> then = [] {}) {
+    const auto request = [&](
+                             const char* name, std::function<void()> then = [] {}) {
         cache().addAnimationAsync(folder, name, target, [&served, name, then](LWDirData* record) {
             served += name + (record ? " "s : "? "s);
             then();
@@ -100,7 +103,8 @@ TEST_F(Players, TheLoaderServesOneKeyAFrameAndRequestsFromCallbacks) {
 
 TEST_F(Players, TheActionRepeatsSectionsAndCountsPasses) {
     addFile("six.lw", filmStrip("red.png", 6, {10, 10}, 6));
-    LWAnimate* animate = LWAnimate::create(cache().crateAnimationWithConfig(cache().addAnimationsWithFile(folder, "six")));
+    LWAnimate* animate =
+        LWAnimate::create(cache().crateAnimationWithConfig(cache().addAnimationsWithFile(folder, "six")));
     std::string played;
     const auto play = [&](int steps, float seconds) {
         for (played.clear(); steps > 0; --steps) {
@@ -152,7 +156,8 @@ TEST_F(Players, TakeAnchorsAndBlendingFromTheFileAndMirrorLeft) {
 TEST_F(Players, DrawThroughAMaskAndCarryAFollowingChild) {
     set("mask", Texture::create(solidImage(2, 2, kBlue)));
     set("program", Program::create(std::string(Program::defaultVertexSource()), R"(uniform sampler2D u_texture1;
-        void main() { gl_FragColor = texture2D(u_texture1, vec2(0.5)); })", "mask"));
+        void main() { gl_FragColor = texture2D(u_texture1, vec2(0.5)); })",
+                                   "mask"));
     AnimationFile strip = filmStrip("red.png", 2, {20, 40}, 2);
     strip.frames[1].offset = {3, 4};
     addFile("p_S_E.lw", strip);
@@ -168,14 +173,15 @@ TEST_F(Players, DrawThroughAMaskAndCarryAFollowingChild) {
 
 TEST_F(Players, RestartHoldAndResume) {
     run("p = shown(part('red'))");
-    const std::tuple<const char*, int, int> cases[] = {{"", 3, 1},
-                                                       {"p:setAction('S')", 3, 2},
-                                                       {"p:setAction('S', 1)", 0, 0},
-                                                       {"p:setAction('absent')", 3, 1},
-                                                       {"p:holdAction('M')", 4, 3},
-                                                       {"p:setAction('M')", 3, 0},
-                                                       {"p:setInView(false)", 4, 0},
-                                                       {"p:setInView(true) p:removeFromParent() scene:addChild(p)", 3, 1}};
+    const std::tuple<const char*, int, int> cases[] = {
+        {"", 3, 1},
+        {"p:setAction('S')", 3, 2},
+        {"p:setAction('S', 1)", 0, 0},
+        {"p:setAction('absent')", 3, 1},
+        {"p:holdAction('M')", 4, 3},
+        {"p:setAction('M')", 3, 0},
+        {"p:setInView(false)", 4, 0},
+        {"p:setInView(true) p:removeFromParent() scene:addChild(p)", 3, 1}};
     for (const auto& [statement, count, frame] : cases) {
         run("p:retain() " + std::string(statement) + " p:release()");
         frames(count);
