@@ -116,9 +116,8 @@ int main() {
     handWritten();
     bench::reportAtMost("pixels in which the hand-written frame differs",
                         100 * test::shareDiffering(enginePicture, test::Screen::screenshot()), 0, "%");
-    const double thousand = bench::secondsPerCall(engineFrame, 15);
-    bench::reportAtMost("their frame, against one hand-written glDrawElements",
-                        thousand / bench::secondsPerCall(handWritten, 15), 1.15, "x");
+    const auto [thousand, byHand] = bench::bestSeconds(engineFrame, handWritten);
+    bench::reportAtMost("their frame, against one hand-written glDrawElements", thousand / byHand, 1.15, "x");
 
     for (Sprite* sprite : sprites) sprite->runAction(RepeatForever::create(RotateBy::create(1, 360)));
     test::Screen::frames(2);

@@ -28,27 +28,28 @@ std::string scriptLikeText(size_t size) {
 void measureWholeRead(const test::TempDir& dir, size_t size) {
     const std::string content = scriptLikeText(size);
     zpk_open("read", 1, test::writePackage(dir.path("read.zpk"), {{"file", content}}).c_str());
-    const double throughRegistry = bench::secondsPerCall([] {
+    const auto readWhole = [] {
         unsigned char* buffer = nullptr;
         size_t length = 0;
         if (!zpk_rb("file", &buffer, &length)) std::abort();
         delete[] buffer;
-    });
-    zpk_reset();
+    };
 
     std::vector<engine::Bytes> chunks;
     for (size_t start = 0; start < size; start += zp::kDefaultChunkSize) {
         chunks.push_back(zp::packBlock(engine::asBytes(content.substr(start, zp::kDefaultChunkSize))));
     }
     engine::Bytes output(size);
-    const double bare = bench::secondsPerCall([&] {
+    const auto inflate = [&] {
         size_t done = 0;
         for (const engine::Bytes& chunk : chunks) {
             uLongf length = size - done;
             if (uncompress(&output[done], &length, chunk.data(), chunk.size()) != Z_OK) std::abort();
             done += length;
         }
-    });
+    };
+    const auto [throughRegistry, bare] = bench::bestSeconds(readWhole, inflate);
+    zpk_reset();
     bench::reportAtLeast(engine::format("zpk_rb of %zu KiB: speed against bare zlib", size / 1024),
                          bare / throughRegistry, 0.9);
 }

@@ -12,16 +12,6 @@ namespace {
 constexpr int16_t kLimit = 30000;
 constexpr size_t kRequests = 40;
 
-/// The best time of each. They take turns, so that a busy moment of the machine does not fall on one alone.
-std::pair<double, double> bestSeconds(const std::function<void()>& first, const std::function<void()>& second) {
-    std::pair best{HUGE_VAL, HUGE_VAL};
-    for (int round = 0; round < 7; ++round) {
-        best.first = std::min(best.first, bench::secondsPerCall(first, 1));
-        best.second = std::min(best.second, bench::secondsPerCall(second, 1));
-    }
-    return best;
-}
-
 void compareWithDirectForm(int side) {
     const LWMapData map = test::roomsAndCorridors(side);
     test::DirectAstar direct(map);
@@ -39,7 +29,7 @@ void compareWithDirectForm(int side) {
         const auto [start, end] = requests.emplace_back(std::pair{freeCell(), freeCell()});
         differing += direct.search(start, end, kLimit) != test::searchWith(finder, start, end, kLimit);
     }
-    const auto [plain, ours] = bestSeconds(
+    const auto [plain, ours] = bench::bestSeconds(
         [&] {
             for (const auto& [start, end] : requests) direct.search(start, end, kLimit);
         },
@@ -69,7 +59,7 @@ std::function<void()> shortSearch(int side, bool isolated) {
 int main() {
     for (const int side : {200, 350, 512}) compareWithDirectForm(side);
     for (const bool isolated : {false, true}) {
-        const auto [small, huge] = bestSeconds(shortSearch(50, isolated), shortSearch(2000, isolated));
+        const auto [small, huge] = bench::bestSeconds(shortSearch(50, isolated), shortSearch(2000, isolated));
         bench::reportAtMost(engine::format("a short %s on 2,000 x 2,000 cells, against 50 x 50",
                                            isolated ? "findIsolatedPath" : "findPath"),
                             huge / small, 1.15, "x");

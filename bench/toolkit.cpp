@@ -23,10 +23,9 @@ public:
     }
 
     void building() {
-        const double small = secondsToBuild(mixedLayout(500));
+        const auto [small, large] = bench::bestSeconds(builderOf(mixedLayout(500)), builderOf(mixedLayout(5000)));
         bench::reportAtMost("a layout of 500 mixed nodes, from the cache", small * 1000, 16, "ms");
-        bench::reportAtMost("cost of a node among 5,000, against one among 500",
-                            secondsToBuild(mixedLayout(5000)) / 10 / small, 1.25, "x");
+        bench::reportAtMost("cost of a node among 5,000, against one among 500", large / 10 / small, 1.25, "x");
     }
 
     void showing() {
@@ -93,11 +92,11 @@ private:
     }
 
     /// Includes taking it apart again.
-    static double secondsToBuild(const std::string& path) {
-        return bench::secondsPerCall([&] {
+    static std::function<void()> builderOf(const std::string& path) {
+        return [path] {
             CCGUI::MornWidget::create("screen", path.c_str());
             AutoreleasePool::current().drain();
-        });
+        };
     }
 };
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +45,16 @@ double secondsPerCall(const std::function<void()>& work, int repetitions) {
     benchmark::ClearRegisteredBenchmarks();
     std::ranges::sort(rounds.seconds);
     return rounds.seconds.at(rounds.seconds.size() / 2);
+}
+
+std::pair<double, double> bestSeconds(const std::function<void()>& first, const std::function<void()>& second) {
+    constexpr int kTurns = 9;
+    std::pair best{HUGE_VAL, HUGE_VAL};
+    for (int turn = 0; turn < kTurns; ++turn) {
+        best.first = std::min(best.first, secondsPerCall(first, 1));
+        best.second = std::min(best.second, secondsPerCall(second, 1));
+    }
+    return best;
 }
 
 void reportAtMost(std::string_view what, double measured, double target, std::string_view unit) {

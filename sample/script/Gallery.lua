@@ -1,4 +1,4 @@
--- A dialog with three tabs that shows the widgets at work.
+-- A dialog whose tabs show the widgets at work.
 local Pages = require "script.Pages"
 
 local Gallery = {}
@@ -76,7 +76,70 @@ local function setUpLists(page, echo)
     strip:updateLayout()
 end
 
-local TABS = {{"Controls", setUpControls}, {"Text", setUpText}, {"Lists", setUpLists}}
+local function createTree()
+    local tree = TreeControl:create("quests")
+    tree:setContentSize(Size(154, 288))
+    local function addRow(parent, name)
+        local row = TreeControlNode:create(name, tree)
+        row:setContentSize(Size(154, 32))
+        if parent then parent:addNode(row) else tree:setRootNode(row) end
+        return row
+    end
+    local root = addRow(nil, "root")
+    for chapter = 1, 3 do
+        local row = addRow(root, "Chapter " .. chapter)
+        for quest = 1, 4 do addRow(row, "· quest " .. quest) end
+    end
+    root:expand()
+    root:getNode(0):expand()
+    return tree
+end
+
+local function createTable()
+    local prices = MultiListBox:create("prices", 8, 2)
+    for row = 0, 7 do
+        prices:setItem(PICTURES[row % #PICTURES + 1], row, 0)
+        prices:setItem(5 * row + 5, row, 1)
+    end
+    prices:setContentSize(Size(204, 120))
+    return prices
+end
+
+local function setUpCard(pad, echo)
+    local card, isOpen = CardSprite:create("ui/gem.png", "ui/slot.png", 0.3), true
+    card:setPosition(115, 88)
+    pad:addChild(card, 1)
+    card:openCard()
+
+    local swipe = CCSwipeGestureRecognizer:create()
+    swipe:setDirection(kSwipeGestureRecognizerDirectionLeft + kSwipeGestureRecognizerDirectionRight)
+    swipe:setTargetAndHandler(pad, function()
+        isOpen = not isOpen
+        if isOpen then card:openCard() else card:closeCard() end
+        echo("The card was turned")
+    end)
+    pad:addChild(swipe)
+end
+
+local function setUpMore(page, echo)
+    centered(createTree(), page:get("tree"))
+    centered(createTable(), page:get("table"))
+    setUpCard(page:get("pad"), echo)
+
+    local combo = page:get("combo")
+    combo:setHeader("Pick a realm")
+    combo:setDropListItemHeight(30)
+    combo:setDropListHeight(140)
+    for _, realm in ipairs {"Meadow", "Forest", "Harbour"} do combo:addItem(realm) end
+
+    local guide = page:get("guide")
+    guide:touchClick(function()
+        local top, corner = WidgetManager:sharedMgr():getRootLayer(3), guide:convertToWorldSpace(Point(0, 0))
+        top:setMastPosition(top, corner.x, corner.y, 188, 42, function() top:RemoveMask(top) end)
+    end)
+end
+
+local TABS = {{"Controls", setUpControls}, {"Text", setUpText}, {"Lists", setUpLists}, {"More", setUpMore}}
 
 function Gallery.open()
     local dialog = Pages.openDialog("GalleryView")

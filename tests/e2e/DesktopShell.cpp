@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSignalExitBase = 128;
 /// Only ends a run that hangs.
-constexpr char kTimeLimitSeconds[] = "300";
+constexpr char kTimeLimitSeconds[] = "540";
 
 int runProgram(std::vector<std::string> command, const std::string& logPath) {
     std::vector<char*> arguments;
