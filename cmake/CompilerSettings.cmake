@@ -1,5 +1,6 @@
 set(LW_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 option(LW_BENCHMARKS "Offer the benchmark programs" OFF)
+option(LW_FUZZ "Build the fuzzer and nothing else; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
