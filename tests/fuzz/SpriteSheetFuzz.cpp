@@ -1,5 +1,3 @@
-#include <plist/plist.h>
-
 #include <cmath>
 
 #include "engine/render/SpriteSheet.h"
@@ -8,7 +6,8 @@
 namespace fuzz {
 namespace {
 
-constexpr std::string_view kSheetOfEveryFormat = R"(<?xml version="1.0"?><plist version="1.0"><dict>
+constexpr char kSheetOfEveryFormat[] =
+    R"(<?xml version="1.0"?><!DOCTYPE plist PUBLIC "a" [<!-- b -->]><plist version="1.0"><dict>
 <key>frames</key><dict>
 <key>a</key><dict><key>x</key><integer>1</integer><key>width</key><real>2.5</real></dict>
 <key>b</key><dict><key>frame</key><string>{{1,2},{3,4}}</string><key>rotated</key><true/></dict>
@@ -27,19 +26,7 @@ void runSpriteSheet(engine::ByteSpan input) {
     }
 }
 
-Seeds spriteSheetSeeds() {
-    plist_t list = nullptr;
-    char* binary = nullptr;
-    uint32_t size = 0;
-    plist_from_xml(kSheetOfEveryFormat.data(), kSheetOfEveryFormat.size(), &list);
-    plist_to_bin(list, &binary, &size);
-    const Seeds seeds = {std::string(kSheetOfEveryFormat), std::string(binary, size)};
-    plist_to_bin_free(binary);
-    plist_free(list);
-    return seeds;
-}
-
-const Target kSpriteSheetTarget("SpriteSheet", runSpriteSheet, spriteSheetSeeds);
+const Target kSpriteSheetTarget("SpriteSheet", runSpriteSheet, [] { return Seeds{kSheetOfEveryFormat}; });
 
 }  // namespace
 }  // namespace fuzz
