@@ -1,5 +1,6 @@
 set(LW_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 option(LW_BENCHMARKS "Offer the benchmark programs" OFF)
+option(LW_FUZZ "Build the fuzzer and nothing else; needs clang" OFF)
 option(LW_UNITY "Compile each folder as one file, which makes a first build much shorter" OFF)
 
 set(CMAKE_CXX_STANDARD 20)

@@ -2,8 +2,10 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -12,13 +14,32 @@ namespace {
 /// libplist frees and parses containers recursively; a sheet nests three deep.
 constexpr size_t kDeepestNesting = 64;
 
+/// Where the comment, section or tag at the start of the text ends; what only looks like a tag before that is none.
+size_t markupLength(std::string_view xml) {
+    if (xml.starts_with("<!--")) return xml.find("-->", std::strlen("<!--"));
+    if (xml.starts_with("<![CDATA[")) return xml.find("]]>");
+    std::string_view end = xml.starts_with("<?") ? "?>" : ">";
+    bool isQuoted = false;
+    for (size_t at = 2; at < xml.size(); ++at) {
+        if (xml[at] == '"') isQuoted = !isQuoted;
+        if (isQuoted) continue;
+        if (xml[at] == '[' && xml.starts_with("<!")) end = "]>";
+        if (xml.substr(at).starts_with(end)) return at;
+    }
+    return std::string_view::npos;
+}
+
+/// Errs on the deep side: whatever looks like an opening tag counts, but only a real closing one does.
 bool nestsTooDeep(std::string_view xml) {
     size_t depth = 0;
+    size_t markupEnd = 0;
     for (size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+        const bool isReal = at >= markupEnd;
+        if (isReal) markupEnd = at + std::min(markupLength(xml.substr(at)), xml.size());
         const std::string_view tag = xml.substr(at + 1);
         if (tag.starts_with("dict/") || tag.starts_with("array/")) continue;
         if (tag.starts_with("dict") || tag.starts_with("array")) ++depth;
-        if ((tag.starts_with("/dict") || tag.starts_with("/array")) && depth > 0) --depth;
+        if (isReal && (tag.starts_with("/dict") || tag.starts_with("/array")) && depth > 0) --depth;
         if (depth > kDeepestNesting) return true;
     }
     return false;
@@ -95,8 +116,9 @@ std::optional<SpriteSheet> SpriteSheet::parse(ByteSpan file) {
     const std::string_view text = asText(file);
     if (text.empty() || text.size() > INT_MAX || nestsTooDeep(text)) return std::nullopt;
     plist_t parsed = nullptr;
-    // libplist reads the byte after the text, which a string provides.
-    plist_from_memory(std::string(text).c_str(), static_cast<uint32_t>(text.size()), &parsed);
+    // libplist reads the byte after the text, which a string provides. Its binary reader is not offered anything: that
+    // aborts on some keys, and nests and multiplies shared values without a limit.
+    plist_from_xml(std::string(text).c_str(), static_cast<uint32_t>(text.size()), &parsed);
     const std::unique_ptr<void, decltype(&plist_free)> owner(parsed, plist_free);
     const PropertyDict root(parsed);
     if (!root.dict("frames").exists()) return std::nullopt;

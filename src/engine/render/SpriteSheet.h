@@ -19,7 +19,7 @@ struct SpriteSheet {
         Size originalSize = {};
     };
 
-    /// An XML or binary property list in one of the packers' formats 0 to 3; nothing when it has no "frames".
+    /// An XML property list in one of the packers' formats 0 to 3; nothing when it has no "frames".
     static std::optional<SpriteSheet> parse(ByteSpan file);
 
     /// Relative to the list's folder; empty when the list names none.

@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "framework/lw/base/package/Compression.h"
 
 using namespace engine;
 
@@ -24,9 +27,9 @@ std::unique_ptr<LWMapData> CMapUtil::readMapFile(std::string_view path) {
 }
 
 std::unique_ptr<LWMapData> CMapUtil::parseMapFile(ByteSpan file) {
+    auto size = static_cast<uLongf>(std::min<uint64_t>(kLargestInflatedSize, file.size() * zp::kBestDeflateRatio));
     // Left uninitialised, so that a small map touches few pages.
-    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(kLargestInflatedSize);
-    uLongf size = kLargestInflatedSize;
+    const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
     if (uncompress(buffer.get(), &size, file.data(), file.size()) != Z_OK) return nullptr;
 
     ByteCursor data({buffer.get(), size});

@@ -64,8 +64,15 @@ TEST_F(CacheTest, MissingAndDamagedFilesGiveNullAndOneLineThatNamesThem) {
     const std::string goodJpeg = test::readFile(jpeg("good.jpg"));
     std::string hugePng = goodPng;
     hugePng[17] = '\x7F';
-    std::string deepSheet;
-    for (int i = 0; i < 100000; ++i) deepSheet += "<array>";
+    const auto deepSheet = [this](const std::string& name, const std::string& level) {
+        std::string levels = "<key>a</key>";
+        for (int i = 0; i < 300000; ++i) levels += level;
+        return sheet(name, levels);
+    };
+    // {"frames": {"\0": true}}, with the inner key in UTF-16.
+    const std::string binarySheet = std::string("bplist00\xD1\1\2Vframes\xD1\3\4a\0\0\t\x08\x0B\x12\x15\x18", 30) +
+                                    std::string("\0\0\0\0\0\0\1\1\0\0\0\0\0\0\0\5", 16) + std::string(15, '\0') +
+                                    '\x19';
 
     using Loader = bool (*)(const std::string&);
     const Loader picture = [](const std::string& path) { return Sprite::create(path) != nullptr; };
@@ -81,7 +88,10 @@ TEST_F(CacheTest, MissingAndDamagedFilesGiveNullAndOneLineThatNamesThem) {
         {picture, folder.write("huge.png", hugePng)},
         {list, folder.path("missing.plist")},
         {list, folder.write("cut.plist", "<?xml version=\"1.0\"?><plist><dict><key>frames")},
-        {list, sheet("deep.plist", deepSheet)},
+        {list, deepSheet("deep.plist", "<array>")},
+        {list, deepSheet("commented.plist", "<array><!-- </array> -->")},
+        {list, deepSheet("quoted.plist", "<array a=\"></array>\">")},
+        {list, folder.write("binary.plist", binarySheet)},
         {font, folder.path("missing.fnt")},
         {font, folder.write("pageless.fnt", "common lineHeight=9\npage id=0 file=\"good.png\"\nchar id=97 page=1")}};
     for (const auto& [load, path] : cases) {

@@ -1,8 +1,11 @@
+#include <random>
+
 #include "engine/action/InstantActions.h"
 #include "engine/core/Log.h"
 #include "support/ToolkitTest.h"
 #include "toolkit/layout/MornLuaCode.h"
 #include "toolkit/layout/MornReader.h"
+#include "toolkit/layout/MornValues.h"
 #include "toolkit/layout/MornWidget.h"
 
 namespace CCGUI {
@@ -190,6 +193,43 @@ TEST_F(LayoutTest, ADelayedBuildTakesHalfOfEachFrameAndHoldsItsFileMeanwhile) {
     }
     EXPECT_EQ(built, (std::vector<double>{2, 4, 5}));
     EXPECT_EQ(notes(), "UIViewCreated layoutCreated layoutHided callback");
+}
+
+/// The fuzzer has no GL and stops at the parsed tree; this goes on from there.
+TEST_F(LayoutTest, AbsurdAttributesAreBuiltDrawnAndTouchedWithoutHarm) {
+    const auto kinds = morn::list(
+        "Box,Image,Label,Label isHtml='true',BMLabel,Button,CheckBox,RadioGroup,RadioButton,Tab,TextInput,"
+        "TextArea,ProgressBar,ComboBox,ScrollView,ListBox,ItemBox,GridBox,PanelGrid");
+    const auto attributes = morn::list(
+        "x,y,width,height,alpha,touchScale,renderable,debug,sizeGrid,size,labelSize,lineHeight,color,stroke,fnt,"
+        "labels,labelColors,buttonSize,dockType,offset,interval,rowCount,columnCount,segment");
+    const char* values[] = {"",
+                            "0",
+                            "-1",
+                            "7",
+                            "1e-30",
+                            "3e38",
+                            "-3e38",
+                            "65536",
+                            "2147483647",
+                            "-2147483648",
+                            ",",
+                            "true",
+                            "2147483647,-9,2147483647,1"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& kind : kinds) {
+            std::string element = "<" + kind + " skin='png.ui.skin' url='png.ui.skin' text='a b' label='c'";
+            for (const std::string& name : attributes) {
+                if (random() % 2) element += " " + name + "='" + values[random() % std::size(values)] + "'";
+            }
+            SCOPED_TRACE(element);
+            screen("page.xml", element + "><Box width='9' height='9'/></" + kind.substr(0, kind.find(' ')) + ">");
+            run("assert(open('page.xml'))");
+            drag({5, 635}, {60, 600}, 1);
+            run("root:removeWidget(layout) morn_remove_unusefile()");
+        }
+    }
 }
 
 TEST_F(LayoutTest, AFileIsParsedOnceUntilItIsDroppedUnused) {

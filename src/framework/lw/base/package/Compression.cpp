@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "framework/lw/base/package/Format.h"
@@ -24,8 +25,29 @@ bool inflateBlock(engine::ByteSpan stored, std::span<uint8_t> target) {
     return uncompress(target.data(), &size, stored.data(), stored.size()) == Z_OK && size == target.size();
 }
 
+bool inflatesTo(engine::ByteSpan stored, uint32_t size) {
+    std::array<uint8_t, 16 * 1024> discarded;
+    z_stream stream = {};
+    stream.next_in = const_cast<uint8_t*>(stored.data());
+    stream.avail_in = static_cast<uInt>(stored.size());
+    int status = inflateInit(&stream);
+    while (status == Z_OK && stream.total_out <= size) {
+        stream.next_out = discarded.data();
+        stream.avail_out = discarded.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && stream.total_out == size;
+}
+
+std::optional<engine::Bytes> inflateBlock(engine::ByteSpan stored, uint32_t size) {
+    if (size > kLargestTrustedSize && !inflatesTo(stored, size)) return std::nullopt;
+    engine::Bytes block(size);
+    if (!inflateBlock(stored, block)) return std::nullopt;
+    return block;
+}
+
 bool canUnpackTo(uint64_t storedSize, uint64_t size) {
-    constexpr uint64_t kBestDeflateRatio = 1032;
     return size <= kMaxSize && size <= storedSize * kBestDeflateRatio;
 }
 

@@ -2,29 +2,41 @@
 
 #include <algorithm>
 
+#include "framework/lw/base/package/Compression.h"
 #include "framework/lw/base/util/LWStringUtil.h"
 
 namespace zp {
 
-bool readWhole(IReadFile& file, uint8_t* buffer) {
-    return file.availableSize() == file.size() && file.read(buffer, file.size()) == file.size();
+bool readWhole(const IPackage& package, std::string_view name, const std::function<uint8_t*(size_t)>& allocate) try {
+    const std::unique_ptr<IReadFile> file = package.openFile(name);
+    if (!file || file->availableSize() != file->size()) return false;
+    if (file->size() > kLargestTrustedSize && !file->isWhole()) return false;
+    return file->read(allocate(file->size()), file->size()) == file->size();
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 std::optional<engine::Bytes> readWhole(const IPackage& package, std::string_view name) {
-    const std::unique_ptr<IReadFile> file = package.openFile(name);
-    if (!file) return std::nullopt;
-    engine::Bytes content(file->size());
-    if (!readWhole(*file, content.data())) return std::nullopt;
+    engine::Bytes content;
+    const auto allocate = [&content](size_t size) {
+        content.resize(size);
+        return content.data();
+    };
+    if (!readWhole(package, name, allocate)) return std::nullopt;
     return content;
 }
 
-bool readsBackWhole(const std::string& path) {
+bool readsBackWhole(const std::string& path) try {
     const PackagePtr package = open(path);
     if (!package) return false;
     for (uint32_t index = 0; const auto info = package->getFileInfo(index); ++index) {
-        if (!(info->flags & kFileDeleted) && !readWhole(*package, info->name)) return false;
+        if (info->flags & kFileDeleted) continue;
+        const std::unique_ptr<IReadFile> file = package->openFile(info->name);
+        if (!file || !file->isWhole()) return false;
     }
     return true;
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 std::string_view withoutResourcePrefix(std::string_view name) {

@@ -28,9 +28,7 @@ std::optional<engine::Bytes> readTable(const RandomAccessFile& file, uint64_t of
     if (!canUnpackTo(storedSize, size)) return std::nullopt;
     std::optional<engine::Bytes> stored = file.read(offset, storedSize);
     if (!stored || storedSize == size) return stored;
-    engine::Bytes table(static_cast<size_t>(size));
-    if (!inflateBlock(*stored, table)) return std::nullopt;
-    return table;
+    return inflateBlock(*stored, static_cast<uint32_t>(size));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
     virtual uint32_t tell() const = 0;
     /// Returns the bytes delivered: fewer at the end, none when the data is damaged.
     virtual uint32_t read(uint8_t* buffer, uint32_t count) = 0;
+    /// Whether it is completely written and undamaged. Finding out takes no memory for the unpacked bytes.
+    virtual bool isWhole() = 0;
 };
 
 /// The stored bytes of a file, opened for writing. Once the file is removed, replaced or moved, or its package is
@@ -109,7 +111,7 @@ constexpr uint32_t kOpenReadOnly = 1;
 /// For read-only packages only.
 constexpr uint32_t kOpenWithoutNames = 2;
 
-/// Null when the file is missing or is no valid package.
+/// Null when the file is missing, is no valid package, or has tables that there is no memory for.
 PackagePtr open(const std::string& path, uint32_t flags = kOpenReadOnly);
 /// An empty, writable package, in place of whatever was at the path.
 PackagePtr create(const std::string& path, uint32_t chunkSize = kDefaultChunkSize, uint32_t userDataSize = 0);

@@ -26,7 +26,11 @@ std::optional<PackageHeader> readHeader(const RandomAccessFile& file) {
 PackagePtr open(const std::string& path, uint32_t flags) {
     const bool readonly = flags & kOpenReadOnly;
     const bool withNames = !(flags & kOpenWithoutNames);
-    return readonly || withNames ? Package::load(path, readonly, withNames) : nullptr;
+    try {
+        return readonly || withNames ? Package::load(path, readonly, withNames) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 PackagePtr Package::load(const std::string& path, bool readonly, bool withNames) {

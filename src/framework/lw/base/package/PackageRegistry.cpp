@@ -80,8 +80,7 @@ bool readResource(std::string_view path, Allocate allocate) {
     const std::string& name = registry->storedName(path);
     if (const Registry::Registered* source = registry->serving(name)) {
         registry->cache.try_emplace(name, source);
-        const std::unique_ptr<zp::IReadFile> file = source->second->openFile(name);
-        if (file && zp::readWhole(*file, allocate(file->size()))) return true;
+        if (zp::readWhole(*source->second, name, allocate)) return true;
     }
     engine::log("zpk read %s(%s) failed!\n", std::string(path).c_str(), name.c_str());
     return false;

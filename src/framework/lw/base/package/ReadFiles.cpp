@@ -36,6 +36,18 @@ uint32_t CompressedFile::availableSize() const {
     return static_cast<uint32_t>(std::count_if(bounds_.begin() + 1, bounds_.end(), begun)) * entry().chunkSize;
 }
 
+bool CompressedFile::isWhole() {
+    if (!File::isWhole()) return false;
+    for (uint32_t index = 0; index + 1 < bounds_.size(); ++index) {
+        if (!isPlainChunk(index) && !(fetchChunk(index) && inflatesTo(stored_, chunkLength(index)))) return false;
+    }
+    return true;
+}
+
+bool CompressedFile::isPlainChunk(uint32_t index) const {
+    return hasSeveralChunks() && bounds_[index + 1] - bounds_[index] == chunkLength(index);
+}
+
 uint32_t CompressedFile::chunkLength(uint32_t index) const {
     return std::min(entry().chunkSize, size() - index * entry().chunkSize);
 }
@@ -51,21 +63,21 @@ bool CompressedFile::readRange(uint32_t start, std::span<uint8_t> target) {
 }
 
 bool CompressedFile::readFromChunk(uint32_t index, uint32_t start, std::span<uint8_t> target) {
+    if (isPlainChunk(index)) return readStored(bounds_[index] + start, target);
     if (!keptChunks_.contains(index)) {
-        if (target.size() == chunkLength(index)) return unpackChunk(index, target);
-        engine::Bytes chunk(chunkLength(index));
-        if (!unpackChunk(index, chunk)) return false;
-        keptChunks_[index] = std::move(chunk);
+        if (!fetchChunk(index)) return false;
+        if (target.size() == chunkLength(index)) return inflateBlock(stored_, target);
+        std::optional<engine::Bytes> chunk = inflateBlock(stored_, chunkLength(index));
+        if (!chunk) return false;
+        keptChunks_[index] = std::move(*chunk);
     }
     std::memcpy(target.data(), keptChunks_[index].data() + start, target.size());
     return true;
 }
 
-bool CompressedFile::unpackChunk(uint32_t index, std::span<uint8_t> target) {
-    const uint32_t storedSize = bounds_[index + 1] - bounds_[index];
-    if (hasSeveralChunks() && storedSize == target.size()) return readStored(bounds_[index], target);
-    stored_.resize(storedSize);
-    return readStored(bounds_[index], stored_) && inflateBlock(stored_, target);
+bool CompressedFile::fetchChunk(uint32_t index) {
+    stored_.resize(bounds_[index + 1] - bounds_[index]);
+    return readStored(bounds_[index], stored_);
 }
 
 std::unique_ptr<IReadFile> openEntry(std::shared_ptr<const RandomAccessFile> package, uint64_t packageLength,

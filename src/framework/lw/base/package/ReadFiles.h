@@ -20,6 +20,7 @@ public:
     void seek(uint32_t position) override { position_ = std::min(position, entry_.size); }
     uint32_t tell() const override { return position_; }
     uint32_t read(uint8_t* buffer, uint32_t count) override;
+    bool isWhole() override { return availableSize() == size(); }
 
 protected:
     /// The range lies within the file.
@@ -41,11 +42,14 @@ public:
     /// False when the table of chunks is damaged or has not been written yet.
     bool readChunkTable();
     uint32_t availableSize() const override;
+    bool isWhole() override;
 
 private:
     bool readRange(uint32_t start, std::span<uint8_t> target) override;
     bool readFromChunk(uint32_t index, uint32_t start, std::span<uint8_t> target);
-    bool unpackChunk(uint32_t index, std::span<uint8_t> target);
+    /// Into `stored_`.
+    bool fetchChunk(uint32_t index);
+    bool isPlainChunk(uint32_t index) const;
     uint32_t chunkLength(uint32_t index) const;
     bool hasSeveralChunks() const { return entry().size > entry().chunkSize; }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <random>
 
+#include "framework/lw/base/package/Compression.h"
 #include "framework/lw/base/package/Contents.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
@@ -127,7 +129,40 @@ TEST_F(Package, ADamagedEntryIsUnreadableAndSparesTheOthers) {
         dir.write("p.zpk", handMade.with(offset, value, width));
         EXPECT_EQ(stored("b/c"), "<unreadable>") << offset;
         EXPECT_EQ(stored("a"), "hello");
+        EXPECT_FALSE(zp::readsBackWhole(path)) << offset;
     }
+}
+
+TEST_F(Package, AFalseClaimOfGigabytesGetsNoMemory) {
+    const auto peakKilobytes = [] {
+        rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long peakBefore = peakKilobytes();
+    const std::string junk = test::noise(2 << 20);
+
+    const auto file = [&](zp::PackagePtr package) {
+        package->createFile("big", zp::kMaxSize, junk.size(), zp::kMaxSize, zp::kFileCompressed)
+            ->write(engine::asBytes(junk).data(), junk.size());
+        return package->openFile("big");
+    }(zp::create(path));
+    uint8_t first = 0;
+    EXPECT_EQ(file->read(&first, 1), 0u);
+    EXPECT_EQ(stored("big"), "<unreadable>");
+    EXPECT_FALSE(zp::readsBackWhole(path));
+
+    const std::string claimedNames = words({junk.size(), zp::kMaxSize});
+    EXPECT_FALSE(zp::open(dir.write("p.zpk", std::string(handMade.bytes).replace(36, 8, claimedNames) + junk)));
+    EXPECT_LT(peakKilobytes() - peakBefore, 256 * 1024);
+}
+
+TEST_F(Package, ALargeFileIsReadWhenThereIsMemoryForIt) {
+    const std::string content(zp::kLargestTrustedSize + 1, 'z');
+    ASSERT_TRUE(add(*zp::create(path), "big", content));
+    EXPECT_TRUE(zp::readsBackWhole(path));
+    EXPECT_TRUE(stored("big") == content);
+    EXPECT_FALSE(zp::readWhole(*zp::open(path), "big", [](size_t) -> uint8_t* { throw std::bad_alloc(); }));
 }
 
 TEST_F(Package, StoresEachFileInItsSmallestForm) {
