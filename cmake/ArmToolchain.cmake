@@ -25,6 +25,6 @@ set(ENV{PKG_CONFIG_LIBDIR}
 
 # The libraries' own dependencies are found at run time, by the sysroot's loader.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--allow-shlib-undefined)
-# Under emulation, the fast texture path of Mesa's software renderer gives the first texel for every coordinate.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L ${CMAKE_SYSROOT} -E GALLIVM_PERF=no_aos_sampling)
+# With emulated NEON, Mesa's software renderer samples the wrong texels.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L ${CMAKE_SYSROOT} -cpu cortex-a15,neon=off)
 set(LW_JRE ${CMAKE_SYSROOT}/usr/lib/jvm/java-17-openjdk-armhf)

@@ -83,7 +83,7 @@ TEST_F(Endurance, RandomTouchesAndKeysBreakNothing) {
         monkey.act();
         if (event % 100 != 0) continue;
         engine::Clock::advanceSeconds(0.3);  // long enough for a hold
-        frames();
+        unseenFrames();
     }
     EXPECT_FALSE(engine::Director::shared().hasEnded());
     for (const char* sign : {"Welcome", "The bar is at", "was tapped", "start 2"}) {
@@ -95,7 +95,7 @@ TEST_F(Endurance, RestartsLeaveNoObjectsBehind) {
     const auto objectsAfterRestarts = [&](int restarts) {
         for (int i = 0; i < restarts; ++i) {
             run("require('script.World').enter('Ming') require('script.Bag').open()");
-            frames();
+            unseenFrames();
             run("require('script.Gallery').open()");
             gameClient().restart();
         }

@@ -21,14 +21,17 @@ using testing::IsEmpty;
 /// layouts: points from the top left of 960 x 640.
 class Tour {
 public:
-    /// Half the size, which an emulator draws four times as fast.
-    static constexpr char kSurface[] = "480x320";
+    /// A small surface, which an emulator draws in good time.
+    static constexpr char kSurface[] = "240x160";
+    static constexpr int kPointsPerPixel = 4;
 
     Tour& input(const std::string& line) {
         replay_ += format("%d %s\n", frame_, line.c_str());
         return wait(1);
     }
-    Tour& finger(const char* phase, int x, int y) { return input(format("%s 0 %d %d", phase, x / 2, y / 2)); }
+    Tour& finger(const char* phase, int x, int y) {
+        return input(format("%s 0 %d %d", phase, x / kPointsPerPixel, y / kPointsPerPixel));
+    }
     Tour& tap(int x, int y) { return finger("down", x, y).finger("up", x, y); }
     Tour& drag(int fromX, int toX, int y, int framesHeld) {
         finger("down", fromX, y).wait(framesHeld);

@@ -86,10 +86,18 @@ double shareDiffering(const Image& a, const Image& b, int tolerance) {
 }
 
 void Screen::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        Clock::advanceSeconds(kFrameSeconds);
-        Director::shared().mainLoop();
-    }
+    if (count > 1) unseenFrames(count - 1);
+    if (count < 1) return;
+    Clock::advanceSeconds(kFrameSeconds);
+    Director::shared().mainLoop();
+}
+
+void Screen::unseenFrames(int count) {
+    constexpr Size kThumbnail(24, 16);
+    const GLView& view = GLView::shared();
+    Renderer::shared().setScreen(kThumbnail, view.getDesignResolutionSize());
+    for (int i = 0; i < count; ++i) frames();
+    Renderer::shared().setScreen(view.getFrameSize(), view.getDesignResolutionSize());
 }
 
 void Screen::runFor(double seconds) {

@@ -42,8 +42,10 @@ double shareDiffering(const engine::Image& a, const engine::Image& b, int tolera
 /// screen's lower left.
 class Screen {
 public:
-    /// Each lasts 1/30 s.
+    /// Each lasts 1/30 s. All but the last are unseen.
     static void frames(int count = 1);
+    /// Whole frames, drawn at thumbnail size: filling the screen is most of a software renderer's time.
+    static void unseenFrames(int count = 1);
     static void runFor(double seconds);
 
     static void touch(engine::TouchPhase phase, float x, float y, int id = 0);
