@@ -25,7 +25,7 @@ engine::Image twoStates(int width, int height, Painter paint) {
 
 engine::Image panel() {
     const Shape plate = box({1, 1, 62, 62}, 14);
-    return Canvas(64, 64).fill(plate, 0x1A2440, 0.93f).fill(plate.rim(2), kGold, 0.85f).image();
+    return Canvas(64, 64).fill(plate, 0x1A2440).fill(plate.rim(2), kGold, 0.85f).image();
 }
 
 engine::Image inset(int side) {

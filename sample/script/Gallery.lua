@@ -23,14 +23,14 @@ local function setUpControls(page, echo)
         bar:setProgress(bar:getProgress() % 1 + 0.25)
         echo(string.format("The bar is at %d%%", bar:getProgress() * 100))
     end)
-    page:get("music"):touchClick(function() echo("The check box was tapped") end)
+    page:get("check"):touchClick(function(box) echo(box:isSelected() and "Checked" or "Not checked") end)
     page:get("easy"):setSelected(true)
 
     local coolDown = centered(CCoolDown:create("ui/shade.png"), page:get("potion"))
     page:get("potion"):touchClick(function() coolDown:startCD(2) end)
 
     local picker = NumberPicker:create("picker", 2)
-    picker:setContentSize(Size(110, 110))
+    picker:setContentSize(Size(110, 90))
     picker:setNumberChangedHandler(function(_, number) echo("The wheels show " .. number) end)
     centered(picker, page:get("wheels"))
 

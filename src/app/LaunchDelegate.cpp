@@ -19,6 +19,7 @@
 #include "framework/lw/base/net/LWNetCheck.h"
 #include "framework/lw/base/package/LWPathUtil.h"
 #include "framework/lw/base/package/PackageRegistry.h"
+#include "framework/lw/base/util/CDateTime.h"
 #include "platform/AndroidUtil.h"
 #include "platform/ShareManager.h"
 #include "platform/VoiceManager.h"
@@ -136,6 +137,7 @@ void LaunchDelegate::purgeSingletonObject() {
     engine::LuaEngine::close();
     LWNetCheck::updateDelayFlag(false);
     LWNetCheck::updateDelayValue(0);
+    CDateTime::forgetTick();
     zpk_reset();
     LWPathUtil::reset();
 }

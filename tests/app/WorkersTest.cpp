@@ -88,5 +88,11 @@ TEST_F(WorkersThreaded, TheClientEndsOnlyAfterItsWorkers) {
     EXPECT_EQ(logged.count("[LUA-print] open\ttrue"), 200u);
 }
 
+TEST_F(WorkersThreaded, ACommandThatPushesItselfDoesNotHoldUpTheEnd) {
+    run("dzpk:pushCommand([[function poll() g_curLWThreadCh:pushCommand('poll()') end poll()]])");
+    shutDown();
+    EXPECT_TRUE(logged.contains("thread channel dzpk has ended: a command is dropped"));
+}
+
 }  // namespace
 }  // namespace test

@@ -43,7 +43,9 @@ void SceneManager::switchScene(GameSceneType type) {
     current_ = next;
     next->onEnterScene();
     if (switches_ != thisSwitch) return;
-    LWGameSimulator::sharedGameSimulator()->getGamePresenter()->switchTo(next);
+    // A script that turns back in mid-switch finds its scene still shown: a clean-up would stop the page just built.
+    LWGamePresenter* presenter = LWGameSimulator::sharedGameSimulator()->getGamePresenter();
+    if (presenter->getCrtScene() != next.get()) presenter->switchTo(next);
 }
 
 void SceneManager::reloadScene(int kind) {

@@ -18,6 +18,7 @@ void BaseScene::reloadScene() {
 }
 
 void WorldScene::onEnterScene() {
+    ++entries_;
     LWTileMap* map = LWGameWorld::shareGameWorld()->getMap();
     addGameLayer(map);
     map->reset();
@@ -25,9 +26,13 @@ void WorldScene::onEnterScene() {
 }
 
 void WorldScene::onLeaveScene() {
+    // Scripts hear of the first two steps. Once one has entered a world scene again, the world is that scene's.
+    const unsigned entry = entries_;
     BaseScene::onLeaveScene();
+    if (entries_ != entry) return;
     LWGameWorld* world = LWGameWorld::shareGameWorld();
     world->clearAllActor(true);
+    if (entries_ != entry) return;
     removeGameLayer(world->getMap(), true);
     world->getMap()->dispose();
 }

@@ -41,6 +41,10 @@ public:
     void onEnterScene() override;
     void onLeaveScene() override;
     void tick(int milliseconds) override;
+
+private:
+    /// How often any world scene has been entered.
+    static inline unsigned entries_ = 0;
 };
 
 struct GameScene : WorldScene {

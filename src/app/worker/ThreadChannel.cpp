@@ -50,7 +50,9 @@ void ThreadChannel::start(const char* firstCommand) {
 
 void ThreadChannel::pushCommand(std::string command) {
     const std::lock_guard lock(mutex_);
-    if (state_ == kStopped) return engine::log("thread channel %s has ended: a command is dropped", name_.c_str());
+    if (state_ == kStopped || isBeingJoined_) {
+        return engine::log("thread channel %s has ended: a command is dropped", name_.c_str());
+    }
     commands_.push_back(std::move(command));
     ++pushedCount_;
     // At once, so that the next search for an idle channel does not find this one again.
@@ -71,6 +73,7 @@ void ThreadChannel::stop() {
 }
 
 void ThreadChannel::join() {
+    isBeingJoined_ = true;
     stop();
     if (worker_.joinable()) worker_.join();
 }

@@ -35,7 +35,7 @@ public:
     void clearCommands();
     /// The worker runs what is queued, then closes its Lua state and ends. This does not wait for it.
     void stop();
-    /// Stops and waits.
+    /// Stops and waits. Later commands are dropped, or one that keeps pushing itself would never let the wait end.
     void join();
 
     /// Both run a file in the channel's state on the calling thread, once the commands pushed before have run.
@@ -68,6 +68,7 @@ private:
     const std::string groupName_;
     std::thread worker_;
     std::atomic<State> state_ = kCreated;
+    std::atomic<bool> isBeingJoined_ = false;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -47,14 +47,4 @@ void ComboBox::setContentSize(Size size) {
     list_->setContentSize({size.width, list_->getContentSize().height});
 }
 
-void ComboBox::setRenderVisible(bool on) {
-    for (Node* child : getChildren()) {
-        if (child == list_.get()) {
-            child->Node::setRenderVisible(on);
-        } else {
-            child->setRenderVisible(on);
-        }
-    }
-}
-
 }  // namespace CCGUI

@@ -48,11 +48,15 @@ public:
     float getDropListItemHeight() const { return list_->getItemHeight(); }
 
     void setContentSize(engine::Size size) override;
-    /// Leaves a closed list closed.
-    void setRenderVisible(bool on) override;
 
 private:
-    const engine::RefPtr<ListBox> list_ = ListBox::create("m_listBox");
+    /// Unlike other item boxes, it stays closed when a cached picture around it is redrawn.
+    class DropList : public ListBox {
+    public:
+        void setRenderVisible(bool on) override { Node::setRenderVisible(on); }
+    };
+
+    const engine::RefPtr<ListBox> list_ = engine::create<DropList>("m_listBox");
     const engine::RefPtr<TextBox> header_ = TextBox::create("m_header");
     TouchHeaderDelegate headerDelegate_{*this};
     std::list<TouchItemDelegate> rowDelegates_;

@@ -59,7 +59,7 @@ void CCGestureRecognizer::gestureRecognized(Object* gesture) {
     const RefPtr self(this);
     if (const auto callback = callback_; callback && target_) callback(gesture);
     const int id = handler_.id();
-    if (target_ && handler_(gesture) != 0)
+    if (target_ && handler_(gesture) == ScriptHandler::kFailed)
         log("error execute CCGestureRecognizer::gestureRecognized %d by handler\n", id);
 }
 

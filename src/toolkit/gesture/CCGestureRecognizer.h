@@ -42,7 +42,7 @@ protected:
 
     void onAttached() override;
 
-    /// For gestures of one finger: claims an admitted touch, unless it is a second one, which spoils the gesture.
+    /// For gestures of one finger: claims an admitted touch. A second one is refused, and calls `reset`.
     bool beginAlone(engine::Touch* touch, engine::Event* event);
     void gestureRecognized(engine::Object* gesture);
     /// Only while touches are to be cancelled.

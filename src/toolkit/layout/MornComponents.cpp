@@ -137,10 +137,11 @@ Widget* createTabControl(const Property& node) {
     tabs->setButtonInterval(static_cast<float>(node.interval));
     tabs->setButtonOffset(static_cast<float>(node.offset));
     const morn::TitleColors colors = morn::titleColors(node.labelColors);
+    const bool hasColors = !morn::list(node.labelColors).empty();
     for (const std::string& label : morn::list(node.labels)) {
         tabs->addTab(label.c_str());
         TabButton* button = tabs->getTabButton(tabs->getTabCount() - 1);
-        if (button && !node.labelColors.empty()) button->setTitleColor(colors.normal, colors.down);
+        if (button && hasColors) button->setTitleColor(colors.normal, colors.down);
     }
     if (ImageTexture* skin = findImage(node.skin, node, "CCGUI_TYPE_TAB_CONTROL")) {
         const Size oneState(skin->getContentSize().width, skin->getContentSize().height / 2);

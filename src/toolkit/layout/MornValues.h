@@ -23,11 +23,14 @@ inline engine::Color3B color(const std::string& text) {
     return CCGUIUtil::int2color3(static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 16)));
 }
 
-/// "width,height", or one number for both.
+/// "width,height", or one number for both; fractions are dropped.
 inline engine::Size size(const std::string& text, engine::Size whenEmpty) {
     const std::vector<std::string> items = list(text);
     if (items.empty()) return whenEmpty;
-    return {std::strtof(items[0].c_str(), nullptr), std::strtof(items[items.size() > 1 ? 1 : 0].c_str(), nullptr)};
+    const auto whole = [](const std::string& item) {
+        return static_cast<float>(std::strtol(item.c_str(), nullptr, 10));
+    };
+    return {whole(items[0]), whole(items[items.size() > 1 ? 1 : 0])};
 }
 
 struct TitleColors {

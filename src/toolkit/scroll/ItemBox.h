@@ -42,7 +42,7 @@ public:
     /// The length of the strip, whichever way it runs.
     float getTotalHeight() const { return lengthOf(0, items_.size()); }
 
-    /// Lays the items out and shows the first.
+    /// Lays the items out and shows the first or, when that is at the bottom, the last.
     void render() override;
     void updateLayout() { render(); }
     virtual void updateVisibleItems(bool throttled);

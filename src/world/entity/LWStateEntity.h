@@ -9,6 +9,13 @@
 /// the entity. It is disposed when it leaves the scene.
 class LWStateEntity : public LWMoveEntity {
 public:
+    struct PriorityTick {
+        int priority = 0;
+        engine::ScriptHandler handler;
+    };
+
+    static bool SortTickByPriority(const PriorityTick& a, const PriorityTick& b) { return a.priority < b.priority; }
+
     static LWStateEntity* create() { return engine::create<LWStateEntity>(); }
 
     // The operations on a state say whether it was known.
@@ -33,11 +40,6 @@ public:
 private:
     struct EntityState {
         bool active = false;
-        engine::ScriptHandler handler;
-    };
-
-    struct PriorityTick {
-        int priority = 0;
         engine::ScriptHandler handler;
     };
 

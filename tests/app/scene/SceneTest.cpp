@@ -7,7 +7,9 @@ protected:
     SceneTest() {
         const std::string page =
             R"(<Dialog sceneWidth="200" sceneHeight="100"><Box name="ok" width="200" height="100" onClick="onOk"/></Dialog>)";
-        launch({.base = {{"script/layout/pages/LoginWinView.xml", page}, {"base/layout/pages/GameLoading.xml", page}}});
+        launch({.base = {{"script/layout/pages/LoginWinView.xml", page},
+                         {"base/layout/pages/GameLoading.xml", page},
+                         {"script/layout/pages/MainScene.xml", page}}});
         run(R"(scenes, manager = SceneManager:sharedSceneMgr(), WidgetManager:sharedMgr()
                manager:setMornWidgetCreatedHandler(function(page) note("+" .. page:getScriptFileName()) end)
                manager:setMornWidgetDestroyedHandler(function(page) note("-" .. page:getScriptFileName()) end))");
@@ -48,6 +50,30 @@ TEST_F(SceneTest, AHandlerMaySwitchAgainRestartOrPurge) {
         "scenes:switchScene(eLoginScene)");
     frames();
     EXPECT_TRUE(truth("tolua.isnull(scenes) and SceneManager:sharedSceneMgr():getCurScene() == nil"));
+}
+
+TEST_F(SceneTest, TurningBackInMidSwitchLeavesTheNewPageRunning) {
+    after("scenes:switchScene(eLoginScene)");
+    after(R"(manager:setMornWidgetInitedHandler(function(page)
+                 if page:getScriptFileName() == "GameLoading" then return scenes:switchScene(eLoginScene) end
+                 login = page
+                 page:runAction(DelayTime:create(60))
+             end)
+             scenes:switchScene(eLoadingScene))");
+    EXPECT_EQ(number("login:numberOfRunningActions()"), 1);
+}
+
+TEST_F(SceneTest, AWorldSceneEnteredWhileAnotherLeavesKeepsTheMap) {
+    after("scenes:switchScene(eGameScene)");
+    after(R"(map = LWGameWorld:shareGameWorld():getMap()
+             manager:setMornWidgetDestroyedHandler(function()
+                 if marker then return end
+                 marker = Node:create()
+                 scenes:switchScene(eNewBieScene)
+                 map:addChild(marker, 0, 77)
+             end)
+             scenes:switchScene(eLoginScene))");
+    EXPECT_TRUE(truth("scenes:getCurSceneType() == eNewBieScene and map:getChildByTag(77) ~= nil"));
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// What a crowd costs before it is rasterised, and what crossing a large map leaves in memory.
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "framework/lw/animation/LWActionPlayer.h"
+#include "framework/lw/animation/LWGroupPlayer.h"
+#include "framework/lw/texture/LWTextureManager.h"
+#include "support/Figures.h"
+#include "support/WaitFor.h"
+#include "support/Worlds.h"
+#include "world/LWGameWorld.h"
+#include "world/entity/LWStateEntity.h"
+#include "world/map/LWTileMap.h"
+
+using namespace engine;
+
+// In place of the driver's, so that nothing is rasterised.
+void glDrawElements(GLenum, GLsizei, GLenum, const void*) {}
+void glClear(GLbitfield) {}
+
+namespace {
+
+constexpr double kMebibyte = 1 << 20;
+
+LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
+    LWGroupPlayer* figure = LWGroupPlayer::create();
+    for (const char* name : {IPlayer::kLeadingPart, IPlayer::kHairPart}) {
+        LWActionPlayer* part = LWActionPlayer::create();
+        part->setPart(name);
+        part->setResourcesFolder(folder.path());
+        part->setName(name);
+        figure->addPartPlayer(part);
+    }
+    LWStateEntity* walker = LWStateEntity::create();
+    walker->setPlayer(figure);
+    walker->setTouchEnabled(true);
+    walker->setCanCorrectStep(false);
+    walker->setMoveSpeed(80 + id % 40);
+    LWGameWorld::shareGameWorld()->addActor(id, walker, cell.x, cell.y);
+    return walker;
+}
+
+double crowdFrameSeconds(int count) {
+    const test::TempDir folder;
+    test::writeFigure(folder, IPlayer::kLeadingPart, test::kRed, 1);
+    test::writeFigure(folder, IPlayer::kHairPart, test::kGreen, 2);
+    const test::ShownWorld world;
+    world.enterMap(folder, generator::openMap(32, 21));
+    std::vector<LWStateEntity*> crowd;
+    for (int id = 1; id <= count; ++id) crowd.push_back(addWalker(folder, id, {id % 32, id % 21}));
+
+    unsigned turn = 0;
+    const auto frame = [&] {
+        for (LWStateEntity* walker : crowd) {
+            if (!walker->isMoving() && ++turn) walker->moveTo(turn * 7 % 32, turn * 5 % 21);
+        }
+        test::Screen::frames();
+    };
+    for (int i = 0; i < 60; ++i) frame();
+    const double seconds = bench::secondsPerCall(frame, 15);
+    bench::report(format("draw calls for %d actors, whose two parts have a sheet each", count),
+                  Renderer::shared().drawCalls());
+    return seconds;
+}
+
+void crossLargeMap() {
+    constexpr int kSide = 8192;
+    constexpr int kSlices = kSide / MapConfig::kSliceSize;
+    const test::TempDir folder;
+    test::solidImage(MapConfig::kSliceSize, MapConfig::kSliceSize, test::kGreen).savePng(folder.path("slice.png"));
+    const std::string slice = folder.read("slice.png");
+    for (int i = 0; i < kSlices * kSlices; ++i) folder.write(format("1_%d_%d.jpg", i / kSlices, i % kSlices), slice);
+
+    LWTextureManager budget;
+    TextureCache::shared().removeAllTextures();
+    TextureCache::shared().setTextureManager(&budget);
+    LWMapData grid = generator::openMap(kSide / kCellSize, kSide / kCellSize);
+    grid.width = grid.height = kSide;
+    const test::ShownWorld world;
+    world.enterMap(folder, grid);
+    LWStateEntity* hero = addWalker(folder, 1, {});
+    LWGameWorld::shareGameWorld()->setHero(hero);
+    hero->moveAppendTo(grid.cols - 1, grid.rows - 1);
+    hero->moveAppendTo(0, grid.rows - 1);
+
+    int peak = 0;
+    const auto frame = [&] {
+        budget.tick(33);
+        test::Screen::frames();
+        // These frames take no real time, so the loader's thread is given some.
+        (void)test::waitFor([] { return Director::shared().mainLoop() && !TextureCache::shared().isLoading(); });
+        peak = std::max(peak, budget.getTotalSize());
+    };
+    do frame();
+    while (hero->isMoving());
+    for (int i = 0; i < 800; ++i) frame();
+
+    int held = 0;
+    for (Node* child : LWGameWorld::shareGameWorld()->getMap()->getChildren()) {
+        if (const auto* shown = dynamic_cast<LWSliceMap*>(child)) held += shown->getTexture() != nullptr;
+    }
+    bench::reportAtMost("slices held after crossing 8,192 x 8,192 pixels twice", held, 20);
+    bench::report("textures at their peak on the way", peak / kMebibyte, "MiB");
+    bench::reportAtMost("textures after the next budget check", budget.getTotalSize() / kMebibyte, 50, "MiB");
+}
+
+}  // namespace
+
+int main() {
+    const test::Stage stage;
+    const double fiveHundred = crowdFrameSeconds(500);
+    bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
+                        "ms");
+    bench::reportAtMost("cost of an actor among 2,000, against one among 500",
+                        crowdFrameSeconds(2000) / 4 / fiveHundred, 1.25, "x");
+    crossLargeMap();
+}
