@@ -11,10 +11,12 @@
 #include "app/ClientEntries.h"
 #include "app/bindings/Trail.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "support/Client.h"
 #include "support/Packages.h"
 #include "support/Sounds.h"
+#include "support/TcpPeer.h"
 
 namespace bindings {
 void openWalk(engine::LuaStack& stack);
@@ -85,6 +87,7 @@ protected:
         for (const fs::path& file : bindingFiles()) files.push_back(file);
         set("bindingFiles", files);
         set("walkedFile", GetParam().string());
+        set("serverPort", server_.port());
         set("walkSeed", walkSetting("WALK_SEED", 1));
         set("walkRounds", walkSetting("WALK_ROUNDS", 1));
         run("package.path = '" LW_SOURCE_DIR "/tests/app/bindings/walk/?.lua'; require 'Walk'");
@@ -92,12 +95,14 @@ protected:
 
     /// The script says what it needs between its calls.
     void takeStep(int step) {
-        enum Need { kNothing, kDrain, kFrame, kTyping, kLaunch };
+        enum Need { kNothing, kDrain, kTick, kFrame, kNewContext, kTyping, kLaunch };
         trail_.beginStep(step);
         for (int need = kDrain; need > kNothing && need != kLaunch;) {
             need = lua().callGlobal("continueStep", step);
             if (need == kDrain) engine::AutoreleasePool::current().drain();
+            if (need == kTick) tick();
             if (need == kFrame) frames();
+            if (need == kNewContext) loseContext();
             if (need == kTyping) type();
             if (need == kLaunch) launchWalker();
         }
@@ -105,6 +110,14 @@ protected:
     }
 
 private:
+    /// A long frame without its drawing, which is most of the cost.
+    static void tick() {
+        constexpr float kSeconds = 0.2f;
+        engine::Clock::advanceSeconds(kSeconds);
+        engine::Scheduler::shared().update(kSeconds);
+        engine::AutoreleasePool::current().drain();
+    }
+
     static void type() {
         client::insertText("a汉");
         client::deleteBackward();
@@ -115,6 +128,7 @@ private:
     test::TempDir folder_;
     const std::string package_ = test::writeApplicationPackage(folder_, {.base = walkFiles(folder_)});
     const std::string extraPackage_ = test::writePackage(folder_.path("extra.zpk"), {{"extra.txt", "extra"}});
+    test::TcpPeer server_;
     test::Trail trail_;
 };
 

@@ -77,6 +77,16 @@ function Calls.destroy(object)
     pcall(function() object:delete() end)
 end
 
+--- All the nodes below the object.
+function Calls.partsOf(object, parts)
+    parts = parts or {}
+    for _, child in ipairs(as(object, "Node") and object:getChildren() or {}) do
+        table.insert(parts, child)
+        Calls.partsOf(child, parts)
+    end
+    return parts
+end
+
 -------------------------------------------------------------------------------------------------------------- handlers
 
 -- What the handlers of a step may still do: they set each other off.
@@ -107,6 +117,16 @@ Calls.handlers = {
     end),
     mischief("calls back", function(subject) Calls.again(subject) end),
 }
+
+Calls.upheaval = mischief("tears the screen down", function()
+    pick {
+        function() client:restart() end,
+        function() SceneManager:sharedSceneMgr():reloadScene() end,
+        function() LWGameWorld:shareGameWorld():clearAllActor(true) end,
+        SceneManager.purgeSceneMgr,
+        widget_manager_release,
+    }()
+end)
 
 ------------------------------------------------------------------------------------------------------------- arguments
 
@@ -154,8 +174,10 @@ end
 --- Makers of the hostile values of the parameter's own type. Each gets the subject and the member.
 local function listHostile(parameter)
     local type, class, element = parameter.type, classOf(parameter), elementOf(parameter)
-    if Values.confined[parameter.name] then return constants(Values.confined[parameter.name]) end
-    if TEXT_TYPES[type] then return constants(Values.texts, constants {type == "char*" and NIL or nil}) end
+    local confined = Values.confined[parameter.name]
+    if confined or TEXT_TYPES[type] then
+        return constants(confined or Values.texts, constants {type == "char*" and NIL or nil})
+    end
     if type == "bool" then return constants {false} end
     if type == "ScriptHandler" then return constants({NIL}, {unpack(Calls.handlers)}) end
     if type == "void*" then return relativesOf(Interface.classes.Object) end

@@ -44,6 +44,13 @@ function Specimens.iStream(make) return make("BinaryWriter"):GetStream() end
 function Specimens.LWAnimationFrame(make) return make("LWActionPlayer"):getFrame(0) end
 Specimens.BaseScene = gameScene
 
+function Specimens.LWGameSimulator(_, plain)
+    local hub = plain()
+    if not hub:isTcpConnect() then hub:tcpConnect("127.0.0.1", serverPort, false) end
+    hub:tick()
+    return hub
+end
+
 function Specimens.LWGameWorld(make)
     if world():getMapId() ~= 1 or not world():getHero() then
         gameScene()

@@ -11,11 +11,13 @@ Values.wideIntegers = {0, -1, 40000, 2 ^ 31, 2 ^ 53, INF, -INF}
 Values.reals = {0, -1, 1e-30, 30000, 3e9, 3e38, -3e38, INF, -INF, NAN}
 Values.texts = {"", HUGE_TEXT, "\0", "\255\192\n%s%n,-1,<a \240", "picture.png", "layout.xml"}
 
--- By parameter name. These take none of the values above.
+-- By parameter name, the sensible one first. These take none of the values above.
 Values.confined = {
+    -- Wider than any texture. Rich text makes a widget of each line, so more would only be slow.
+    text = {"a", "", HUGE_TEXT:sub(1, 1500), "\0", "\255\192\n%s%n,-1,<a \240", "\n\n"},
     url = {CLOSED_URL, "", CLOSED_URL .. HUGE_TEXT, CLOSED_URL .. "\255\n%s"},
     host = {"127.0.0.1", ""},
-    port = {1, 0, -1, 65537, NAN},
+    port = {serverPort, 1, 0, -1, 65537, NAN},
 }
 
 -- Patterns over "Class.function(parameter)"; the first that fits holds.

@@ -15,7 +15,7 @@ local EXCEPTIONS = {
 }
 
 -- The values of `Need` in ScriptWalkTest.cpp.
-local NOTHING, DRAIN, FRAME, TYPING, LAUNCH = 0, 1, 2, 3, 4
+local NOTHING, DRAIN, TICK, FRAME, NEW_CONTEXT, TYPING, LAUNCH = 0, 1, 2, 3, 4, 5, 6
 local need = coroutine.yield
 
 local COLUMNS, CELLS, CELL_WIDTH, CELL_HEIGHT = 6, 30, 160, 128
@@ -50,6 +50,7 @@ end
 --- Puts the object where frames and touches reach it, or else only keeps it alive.
 local function place(object)
     table.insert(subjects, object)
+    table.insert(Calls.seen, object)
     if as(object, "Node") then
         pcall(placeNode, object, cellCorner(#subjects))
     elseif as(object, "Action") then
@@ -64,27 +65,43 @@ local function place(object)
     return object
 end
 
-local function touchAll(phase, offset)
+local function pass(what, description)
+    Walk.note(description)
+    need(what)
+end
+
+--- `gesture(x, y)` for the corner of each node's cell.
+local function touchAll(gesture)
     for index, subject in ipairs(subjects) do
-        local x, y = cellCorner(index)
         if as(subject, "Node") and index <= CELLS then
             Walk.note("touching " .. tostring(subject))
-            for _, each in ipairs(phase) do Walk.touch(each, x + offset + each * 4, y + offset + each * offset / 2) end
+            gesture(cellCorner(index))
         end
     end
 end
 
-local function frame()
-    Walk.note("a frame")
-    need(FRAME)
+local function tapAndDrag(x, y)
+    Walk.touch(kTouchBegan, x + 4, y + 4)
+    Walk.touch(kTouchEnded, x + 4, y + 4)
+    Walk.touch(kTouchBegan, x + 20, y + 20)
+    Walk.touch(kTouchMoved, x + 30, y + 50)
+    Walk.touch(kTouchEnded, x + 90, y + 50)
 end
 
-local function play()
-    frame()
-    touchAll({kTouchBegan, kTouchEnded}, 4)
-    touchAll({kTouchBegan, kTouchMoved, kTouchEnded}, 30)
-    need(TYPING)
-    frame()
+--- Two fingers anywhere near, with time and calls between their phases.
+local function fumble(x, y)
+    for _ = 1, 4 do
+        local phase = pick {kTouchBegan, kTouchBegan, kTouchMoved, kTouchMoved, kTouchEnded, kTouchCancelled}
+        Walk.touch(phase, x + math.random(-20, 70), y + math.random(-20, 50), math.random(0, 1))
+    end
+end
+
+local function play(gesture)
+    pass(TICK, "a tick")
+    touchAll(gesture)
+    pass(TYPING, "typing")
+    for _ = 1, 3 do pass(TICK, "a tick") end
+    pass(FRAME, "a frame")
 end
 
 local function setStage()
@@ -104,6 +121,7 @@ end
 local function clearStage()
     Walk.note("clearing the stage")
     Calls.mischiefLeft = 0
+    for finger = 0, 1 do Walk.touch(kTouchCancelled, 0, 0, finger) end
     LWGameWorld:shareGameWorld():clearAllActor(true)
     for _, list in ipairs {subjects, Calls.seen} do
         for _, object in ipairs(list) do
@@ -184,6 +202,9 @@ local function trialsOf(member)
     if not member.isStatic and not member.name:find("^get") and not member.name:find("^is") then
         for _, handler in ipairs(Calls.handlers) do table.insert(trials, {choose = sensibly, handler = handler}) end
     end
+    if not member.isStatic and _G[member.class.name].addChild then
+        table.insert(trials, {choose = sensibly, isGutted = true})
+    end
     return trials
 end
 
@@ -192,6 +213,7 @@ local function walkMember(member)
     for _, trial in ipairs(trials) do
         trial.subject = not member.isStatic and newSubject(member.class) or nil
         if trial.subject and trial.handler then arm(trial.subject, member.class, trial.handler) end
+        for _, part in ipairs(trial.isGutted and Calls.partsOf(trial.subject) or {}) do Calls.destroy(part) end
     end
     -- From here on only the scene keeps them alive.
     need(DRAIN)
@@ -200,8 +222,19 @@ local function walkMember(member)
         if index == 1 and not isReached then fail("%s is not reached: %s", nameOf(member), result) end
         if member.isStatic and as(result, "Object") then place(result) end
     end
-    if #trials > 1 then play() end
+    if #trials > 2 then play(tapAndDrag) end
     callIllTyped(member)
+end
+
+--- Mostly a call on the subject; else on one of its parts or on what calls have returned, or the end of such an object.
+local function meddle(subject, class)
+    if math.random(3) > 1 then return callAny(subject, class) end
+    local parts = Calls.partsOf(subject)
+    local other = parts[1] and math.random(3) > 1 and pick(parts) or Calls.seenOf("Object")
+    if not other then return end
+    if math.random(4) > 1 then return Calls.again(other) end
+    Walk.note("destroying " .. tostring(other))
+    Calls.destroy(other)
 end
 
 local function walkSequence(class)
@@ -212,11 +245,13 @@ local function walkSequence(class)
         if subject and Calls.handlers[index] then arm(subject, class, Calls.handlers[index]) end
     end
     need(DRAIN)
-    for _ = 1, PASSES do
+    for number = 1, PASSES do
+        if number == PASSES and math.random(8) == 1 then arm(walked[#walked], class, Calls.upheaval) end
         for index = 1, SUBJECTS_OF_A_SEQUENCE do
-            for _ = 1, CALLS_OF_A_PASS do callAny(walked[index], class) end
+            for _ = 1, CALLS_OF_A_PASS do meddle(walked[index], class) end
         end
-        play()
+        play(pick {tapAndDrag, fumble})
+        if math.random(100) == 1 then pass(NEW_CONTEXT, "losing the context") end
     end
 end
 
@@ -230,7 +265,7 @@ end
 local steps = {}
 local function addStep(walk, what, seed) table.insert(steps, {walk = walk, what = what, seed = seed}) end
 
-for _, member in ipairs(Interface.members) do
+for _, member in ipairs(os.getenv("SEQ") and {} or Interface.members) do --TMP
     if member.file == walkedFile and not EXCEPTIONS[nameOf(member)] then addStep(walkMember, member) end
 end
 for _, class in ipairs(Interface.sorted) do
@@ -244,7 +279,9 @@ stepCount = #steps
 local function takeStep(number)
     math.randomseed(walkSeed * 100000 + number)
     setStage()
+    local t0 = os.clock() --TMP
     steps[number].walk(steps[number].what)
+    if os.getenv("SLOW") then io.stderr:write(("SLOW %.3f %s %d %s\n"):format(os.clock()-t0, walkedFile:match("%w+.pkg"), number, steps[number].what.name)) end --TMP
     return clearStage() and NOTHING or LAUNCH
 end
 
