@@ -123,13 +123,13 @@ local function clearStage()
     Calls.mischiefLeft = 0
     for finger = 0, 1 do Walk.touch(kTouchCancelled, 0, 0, finger) end
     LWGameWorld:shareGameWorld():clearAllActor(true)
-    for _, list in ipairs {subjects, Calls.seen} do
-        for _, object in ipairs(list) do
-            while as(object, "Object") and pcall(Object.release, object) do end
-        end
-    end
     Calls.destroy(layer)
     Calls.destroy(panel)
+    for _, object in ipairs(Calls.seen) do
+        -- A widget that has been put into one of its own parts keeps itself alive.
+        if as(object, "Node") and not object:isRunning() then object:removeFromParent() end
+        while as(object, "Object") and pcall(Object.release, object) do end
+    end
     need(DRAIN)
     return as(root, "Widget") and root == widget_manager_root() and root:isRunning() and root:isAbsolutelyVisible()
         and scene == Director:shared():getRunningScene() and zpk_file_existed("picture.png")
@@ -274,6 +274,7 @@ for _, class in ipairs(Interface.sorted) do
         for _ = 1, walkRounds do addStep(walkSequence, class) end
     end
 end
+if os.getenv("SCRATCH") then steps = {} for _, f in ipairs(dofile(os.getenv("SCRATCH"))) do addStep(function() f(layer, panel, Calls.make) play(tapAndDrag) end, {}) end end --TMP
 stepCount = #steps
 
 local function takeStep(number)
