@@ -1,5 +1,6 @@
 set(LW_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 option(LW_BENCHMARKS "Offer the benchmark programs" OFF)
+option(LW_UNITY "Compile each folder as one file, which makes a first build much shorter" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,10 @@ if(LW_SANITIZERS)
     add_link_options(-fsanitize=${LW_SANITIZERS})
 endif()
 
+if(LW_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-subobject-linkage) # it takes an included source file for a header
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
@@ -29,3 +34,18 @@ endif()
 set(LW_COMMON_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <functional> <list> <map> <memory>
     <mutex> <optional> <span> <string> <string_view> <thread> <unordered_map> <variant> <vector>)
+
+# With LW_UNITY, the files of a folder share one anonymous namespace. Generated sources stay apart.
+function(unite_folders target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${LW_UNITY} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${source} is_generated)
+        if(NOT is_generated)
+            cmake_path(RELATIVE_PATH source)
+            cmake_path(GET source PARENT_PATH folder)
+            string(MAKE_C_IDENTIFIER ${folder} group)
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        endif()
+    endforeach()
+endfunction()

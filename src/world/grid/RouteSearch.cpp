@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "world/grid/OpenHeap.h"
+
 namespace {
 
 constexpr int kStraightStepCost = 12;
@@ -25,32 +27,23 @@ struct Visit {
     uint8_t arrival;
 };
 
-struct OpenCell {
-    uint32_t estimate = 0;
-    PackedCell cell = 0;
-};
-
-struct ComesLater {
-    bool operator()(OpenCell a, OpenCell b) const { return a.estimate > b.estimate; }
-};
-
 class SearchSpace {
 public:
     uint32_t search(const WalkGrid& grid, Cell start, Cell end, uint32_t limit, std::vector<PackedCell>& route) {
         prepare(grid.bytes().size());
         // The start stays in the heap while its neighbours go in: the heap's shape decides later ties.
-        open_.push_back({0, start.packed()});
+        open_.push(start.packed(), 0);
         visits_[grid.indexOf(start)] = {0, stamp_, 0};
         expand(grid, start, end);
-        takeBest();
+        open_.pop();
 
         uint32_t steps = 1;
-        while (!open_.empty() && open_.front().cell != end.packed() && (limit == 0 || steps <= limit)) {
-            expand(grid, takeBest(), end);
+        while (!open_.empty() && open_.top() != end.packed() && (limit == 0 || steps <= limit)) {
+            expand(grid, Cell::unpack(open_.pop()), end);
             ++steps;
         }
         route.clear();
-        if (!open_.empty()) trace(grid, start, Cell::unpack(open_.front().cell), route);
+        if (!open_.empty()) trace(grid, start, Cell::unpack(open_.top()), route);
         return steps;
     }
 
@@ -72,38 +65,32 @@ private:
         ++stamp_;
     }
 
-    Cell takeBest() {
-        std::pop_heap(open_.begin(), open_.end(), ComesLater());
-        const Cell best = Cell::unpack(open_.back().cell);
-        open_.pop_back();
-        return best;
-    }
-
     void expand(const WalkGrid& grid, Cell cell, Cell end) {
+        const uint16_t stamp = stamp_;
+        const int rowOffset = grid.offsetOf({0, 1});
         const uint8_t* ground = grid.bytes().data() + grid.indexOf(cell);
         Visit* visit = visits_.get() + grid.indexOf(cell);
         const int32_t costSoFar = std::exchange(visit->cost, Visit::kClosed);
 #pragma GCC unroll 8
         for (uint8_t direction = 0; direction < kDirections; ++direction) {
-            const int offset = grid.offsetOf(xyDir[direction]);
+            const int offset = xyDir[direction].y * rowOffset + xyDir[direction].x;
             if (ground[offset] & WalkGrid::kBlocked) continue;
             const int32_t cost = costSoFar + ground[offset] * kCostPerBlockedNeighbour +
                                  (direction < kStraightDirections ? kStraightStepCost : kDiagonalStepCost);
             Visit& neighbour = visit[offset];
-            if (neighbour.stamp != stamp_) {
-                neighbour = {cost, stamp_, direction};
+            if (neighbour.stamp != stamp) {
+                neighbour = {cost, stamp, direction};
                 open(cell + xyDir[direction], cost, end);
             } else if (neighbour.cost >= cost) {
                 // It keeps its place in the heap.
-                neighbour = {cost, stamp_, direction};
+                neighbour = {cost, stamp, direction};
             }
         }
     }
 
     void open(Cell cell, int32_t cost, Cell end) {
         const int distance = std::abs(end.x - cell.x) + std::abs(end.y - cell.y);
-        open_.push_back({static_cast<uint32_t>(cost + distance * kEstimatePerCell), cell.packed()});
-        std::push_heap(open_.begin(), open_.end(), ComesLater());
+        open_.push(cell.packed(), cost + distance * kEstimatePerCell);
     }
 
     void trace(const WalkGrid& grid, Cell start, Cell last, std::vector<PackedCell>& route) const {
@@ -117,7 +104,7 @@ private:
     std::unique_ptr<Visit[], Free> visits_;
     size_t capacity_ = 0;
     uint16_t stamp_ = 0;
-    std::vector<OpenCell> open_;
+    OpenHeap open_;
 };
 
 }  // namespace

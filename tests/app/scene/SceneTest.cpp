@@ -76,4 +76,16 @@ TEST_F(SceneTest, AWorldSceneEnteredWhileAnotherLeavesKeepsTheMap) {
     EXPECT_TRUE(truth("scenes:getCurSceneType() == eNewBieScene and map:getChildByTag(77) ~= nil"));
 }
 
+TEST_F(SceneTest, StatisticsShowAfterHalfASecondAndGoAtOnce) {
+    const engine::Rect overlay(0, 165, 400, 70);
+    run("Director:shared():setDisplayStats(true)");
+    runFor(0.4);
+    EXPECT_EQ(litPixels(overlay), 0);
+    runFor(0.3);
+    EXPECT_GT(litPixels(overlay), 500);
+    run("Director:shared():setDisplayStats(false)");
+    frames();
+    EXPECT_EQ(litPixels(overlay), 0);
+}
+
 }  // namespace
