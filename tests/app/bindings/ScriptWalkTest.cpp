@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "generator/AnimationWriter.h"
-#include "generator/MapGridWriter.h"
 #include "app/ClientEntries.h"
 #include "app/bindings/Trail.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
+#include "generator/AnimationWriter.h"
+#include "generator/MapGridWriter.h"
 #include "support/Client.h"
 #include "support/Packages.h"
 #include "support/Sounds.h"
@@ -133,9 +133,6 @@ private:
 };
 
 TEST_P(ScriptWalk, NoCallCrashesOrHangs) {
-#ifdef __arm__
-    GTEST_SKIP() << "too slow under emulation";
-#endif
     launchWalker();
     const int only = walkSetting("WALK_STEP", 0);
     const int last = only ? only : engine::truncate(number("stepCount"));
@@ -143,8 +140,13 @@ TEST_P(ScriptWalk, NoCallCrashesOrHangs) {
     for (int step = only ? only : walkSetting("WALK_FROM", 1); step <= last; ++step) takeStep(step);
 }
 
+#ifdef __arm__
+// Too slow under emulation.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScriptWalk);
+#else
 INSTANTIATE_TEST_SUITE_P(, ScriptWalk, testing::ValuesIn(bindingFiles()), [](const auto& file) {
     return file.param.parent_path().filename().string() + '_' + file.param.stem().string();
 });
+#endif
 
 }  // namespace

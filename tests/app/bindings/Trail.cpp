@@ -28,7 +28,8 @@ struct sigaction actionsBeforeTrail[NSIG];
 void printTrail() {
     const int step = runningStep.exchange(0);
     if (step == 0) return;
-    std::fprintf(stderr, "The walk ended in step %d (WALK_STEP=%d repeats it and lists every call), after:\n", step, step);
+    std::fprintf(stderr, "The walk ended in step %d (WALK_STEP=%d repeats it and lists every call), after:\n", step,
+                 step);
     for (const std::string& call : lastCalls) std::fprintf(stderr, "  > %s\n", call.c_str());
 }
 

@@ -45,7 +45,7 @@ local function makePlain(class)
     local best
     for _, member in ipairs(class.members) do
         local name = member.name
-        local isMaker = name == "create" or name == "new_local" or name:find("^share%l*%u?%a*$")
+        local isMaker = name == "create" or name == "new_local" or name:find("^share")
         if member.isStatic and isMaker and not (best and best.name == "create") then best = member end
     end
     if not best then return class.kinds[2] and Calls.make(class.kinds[2].name) end

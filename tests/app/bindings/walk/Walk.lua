@@ -1,7 +1,7 @@
 -- The steps of the walk over one .pkg file. Each has its own seed, and leaves the client as it found it or asks for a
 -- new one.
---   For each function: wrong types and destroyed objects; then each hostile value of each parameter, and each kind of
---   hostile handler, on a specimen of its own.
+--   For each function: wrong types and destroyed objects; and, each on a specimen of its own, each hostile value of
+--   each parameter, each kind of hostile handler, and a node robbed of its parts.
 --   For each class: random sequences of its own and its inherited methods.
 -- The specimens are in the scene, where they are then updated, drawn, touched and typed into.
 local Calls = require "Calls"
@@ -191,9 +191,9 @@ end
 
 local function trialsOf(member)
     local trials = {{choose = sensibly}}
-    for place, parameter in ipairs(member.parameters) do
+    for position, parameter in ipairs(member.parameters) do
         for _, maker in ipairs(Calls.hostile(parameter)) do
-            table.insert(trials, {choose = function(index) return index == place and maker or nil end})
+            table.insert(trials, {choose = function(index) return index == position and maker or nil end})
         end
     end
     for _ = 2, #member.parameters do
@@ -265,7 +265,7 @@ end
 local steps = {}
 local function addStep(walk, what, seed) table.insert(steps, {walk = walk, what = what, seed = seed}) end
 
-for _, member in ipairs(os.getenv("SEQ") and {} or Interface.members) do --TMP
+for _, member in ipairs(Interface.members) do
     if member.file == walkedFile and not EXCEPTIONS[nameOf(member)] then addStep(walkMember, member) end
 end
 for _, class in ipairs(Interface.sorted) do
@@ -274,15 +274,12 @@ for _, class in ipairs(Interface.sorted) do
         for _ = 1, walkRounds do addStep(walkSequence, class) end
     end
 end
-if os.getenv("SCRATCH") then steps = {} for _, f in ipairs(dofile(os.getenv("SCRATCH"))) do addStep(function() f(layer, panel, Calls.make) play(tapAndDrag) end, {}) end end --TMP
 stepCount = #steps
 
 local function takeStep(number)
     math.randomseed(walkSeed * 100000 + number)
     setStage()
-    local t0 = os.clock() --TMP
     steps[number].walk(steps[number].what)
-    if os.getenv("SLOW") then io.stderr:write(("SLOW %.3f %s %d %s\n"):format(os.clock()-t0, walkedFile:match("%w+.pkg"), number, steps[number].what.name)) end --TMP
     return clearStage() and NOTHING or LAUNCH
 end
 
