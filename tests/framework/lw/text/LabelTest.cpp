@@ -40,7 +40,8 @@ TEST_F(LabelTest, RowsAreNotShearedWhateverTheSurfacesPitch) {
 
 TEST_F(LabelTest, AnOutlineLiesBehindTheTextWhereverItsAnchorIsAndSurvivesALostContext) {
     const auto outlined = [](Point anchor, float x) {
-        CCLabelSDL* label = show(CCLabelSDL::create("口", "WRYH.ttf", 20), x, 100);
+        // Off the pixel grid: on it, which texel an emulated renderer picks depends on the place.
+        CCLabelSDL* label = show(CCLabelSDL::create("口", "WRYH.ttf", 20), x + 0.25f, 100);
         label->setAnchorPoint(anchor);
         label->enableStroke(test::kRed.rgb(), 0, 2);
         return label;
