@@ -179,7 +179,9 @@ local function callIllTyped(member)
     need(DRAIN)
     local subject = not member.isStatic and newSubject(member.class) or nil
     local arguments = Calls.arguments(subject, member, sensibly)
-    for _, wrong in ipairs {{}, {true}, {{{}}}, {print}, {destroyed}, {io.stdout}, {CCGUIUtil:emptydata()}, {Point()}} do
+    -- Each in a table of its own, so that nil can be one.
+    local wrongs = {{}, {true}, {{{}}}, {print}, {destroyed}, {io.stdout}, {CCGUIUtil:emptydata()}, {Point()}}
+    for _, wrong in ipairs(wrongs) do
         if not member.isStatic then Calls.call(wrong[1], member, arguments) end
         for index = 1, #member.parameters do
             local spoilt = {unpack(arguments, 1, #member.parameters)}
