@@ -211,7 +211,8 @@ void Widget::unlist(Widget& child) {
     child.parentWidget_ = nullptr;
     // It is no longer part of any picture cached above it.
     if (child.isSwitchedOff_ && !child.isBeingDestroyed()) showLive(child);
-    onWidgetUnlisted(&child);
+    // While this widget is being destroyed, the members that an override would use may be gone.
+    if (!isBeingDestroyed()) onWidgetUnlisted(&child);
     renderDirty();
 }
 

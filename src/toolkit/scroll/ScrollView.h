@@ -68,8 +68,8 @@ public:
     void updateNodes() override;
 
 protected:
-    /// More cells than any screen has use for, and few enough to fit into memory.
-    static constexpr int kMostCells = 100000;
+    /// More cells than any screen has use for, and few enough to be built and taken down without a stall.
+    static constexpr int kMostCells = 10000;
 
     /// For containers that fill a canvas of their own. From then on `getCanvas` is never null.
     bool initWithCanvas(const char* name, const char* canvasName, CCGUIScrollViewStyle style);

@@ -13,6 +13,14 @@ namespace {
 /// A node lets go of its children recursively, which has to stay within a thread's stack.
 constexpr int kDeepestTreeLevel = 256;
 
+int levelsBelow(const TreeControlNode& node) {
+    int levels = 0;
+    for (int index = 0; index < node.getChildNodesCount(); ++index) {
+        levels = std::max(levels, levelsBelow(*node.getNode(index)) + 1);
+    }
+    return levels;
+}
+
 }  // namespace
 
 void TreeNodeTouchDelegate::onClick(TouchNode*) {
@@ -31,7 +39,7 @@ bool TreeControlNode::init(const char* name, TreeControl* tree) {
 void TreeControlNode::addNode(TreeControlNode* child) {
     const RefPtr<TreeControl> tree = tree_.get();
     if (!tree || !child || child->parentNode_ || child->getTree() != tree || child == tree->getRoot()) return;
-    int level = 0;
+    int level = levelsBelow(*child);
     for (const TreeControlNode* above = this; above; above = above->parentNode_) {
         if (above == child || !ENGINE_ASSERT_MSG(++level < kDeepestTreeLevel, "the tree is too deep")) return;
     }

@@ -221,6 +221,15 @@ TEST_F(ScrollTest, EmptyItemsAndShapelessGridsStayInPlace) {
     EXPECT_TRUE(fails("view:addGrids(2e9)", "too many cells"));
 }
 
+TEST_F(ScrollTest, AViewThatHasLostItsChildrenTakesItsCanvasWithIt) {
+    run(R"(local bare = ScrollView:create("bare")
+           canvas = Widget:create("canvas")
+           bare:setCanvas(canvas)
+           bare:removeAllChildren())");
+    frames();
+    EXPECT_TRUE(truth("tolua.isnull(canvas)"));
+}
+
 TEST_F(ScrollTest, ListsAndTablesEditTheirRows) {
     run(R"(list = add(ListBox:create("list"))
            for _, name in ipairs{"a", "b", "c"} do list:addItem(name) end
@@ -320,6 +329,17 @@ TEST_F(TreeTest, RemovedNodesTakeTheirDescendantsOutOfTheList) {
     frames();
     EXPECT_EQ(text("rows()"), "c / 50");
     EXPECT_EQ(number("top:getChildNodesCount() + c:getChildNodesCount()"), 1);
+}
+
+TEST_F(TreeTest, TheDepthIsLimitedAlsoWhenBuiltFromTheLeavesUp) {
+    EXPECT_TRUE(fails(R"(local deep = TreeControl:create("deep")
+                         local top = TreeControlNode:create("", deep)
+                         for _ = 1, 300 do
+                             local above = TreeControlNode:create("", deep)
+                             above:addNode(top)
+                             top = above
+                         end)",
+                      "too deep"));
 }
 
 TEST_F(TreeTest, ScriptsListRowsByHand) {
