@@ -93,9 +93,9 @@ void Screen::frames(int count) {
 }
 
 void Screen::unseenFrames(int count) {
-    constexpr Size kThumbnail(24, 16);
+    const Size thumbnail(24, 16);
     const GLView& view = GLView::shared();
-    Renderer::shared().setScreen(kThumbnail, view.getDesignResolutionSize());
+    Renderer::shared().setScreen(thumbnail, view.getDesignResolutionSize());
     for (int i = 0; i < count; ++i) frames();
     Renderer::shared().setScreen(view.getFrameSize(), view.getDesignResolutionSize());
 }
