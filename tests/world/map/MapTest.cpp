@@ -93,10 +93,11 @@ protected:
     static void settle() {
         int idleFrames = 0;
         ASSERT_TRUE(waitFor([&] {
-            frames();
+            unseenFrames();
             idleFrames = TextureCache::shared().isLoading() ? 0 : idleFrames + 1;
             return idleFrames > 2;
         }));
+        frames();
     }
     static int slicesWithPictures() {
         return static_cast<int>(std::ranges::count_if(map().getChildren(), [](engine::Node* child) {
