@@ -106,6 +106,7 @@ void crossLargeMap() {
 }  // namespace
 
 int main() {
+    setLogSink([](std::string_view) {});
     const test::Stage stage;
     // The best of several turns, so that a busy moment of the machine does not fall on one size alone.
     double fiveHundred = HUGE_VAL;
