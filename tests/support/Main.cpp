@@ -5,6 +5,13 @@
 
 #include "engine/core/Scheduler.h"
 
+#ifdef __SANITIZE_THREAD__
+// SDL's surfaces share their pixel formats across threads, under a spin lock that the sanitizer cannot see.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:libSDL2-2.0.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
