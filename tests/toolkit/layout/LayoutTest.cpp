@@ -118,6 +118,41 @@ TEST_F(LayoutTest, ContainersAndInputsAreBuiltWithTheirAttributes) {
     EXPECT_EQ(notes(), "TabButton EditBox 1");
 }
 
+TEST_F(LayoutTest, EveryKindOfElementBuildsItsWidget) {
+    file("parts/row.xml", "<View/>");
+    const std::pair<const char*, const char*> cases[] = {{"View", "Widget"},
+                                                         {"Box", "Widget"},
+                                                         {"EmptyBox", "Widget"},
+                                                         {"Panel", "Widget"},
+                                                         {"Sprite", "Widget"},
+                                                         {"Image url='png.ui.skin'", "ImageBox"},
+                                                         {"ProgressBar", "ProgressBar"},
+                                                         {"ScrollView", "ScrollView"},
+                                                         {"List", "ScrollView"},
+                                                         {"Button", "Button"},
+                                                         {"Dialog", "Window"},
+                                                         {"ComboBox", "ComboBox"},
+                                                         {"Label", "TextBox"},
+                                                         {"Label isHtml='true'", "RichTextBox"},
+                                                         {"BMLabel", "TextBMBox"},
+                                                         {"CheckBox", "CheckBox"},
+                                                         {"RadioGroup", "Widget"},
+                                                         {"RadioButton", "RadioButton"},
+                                                         {"Tab labels='a'", "TabControl"},
+                                                         {"TextInput", "EditBoxWrap"},
+                                                         {"UIView source='parts/row.xml'", "MornWidget"},
+                                                         {"GridBox rowCount='1' columnCount='1'", "GridBox"},
+                                                         {"PanelGrid", "GridBox"},
+                                                         {"ItemBox", "ItemBox"},
+                                                         {"ListBox", "ListBox"},
+                                                         {"TextArea", "TextAreaBox"}};
+    for (const auto& [element, usertype] : cases) {
+        screen("kind.xml", std::string("<") + element + " name='it' skin='png.ui.skin'/>");
+        EXPECT_EQ(text("tolua.type(open('kind.xml'):get('it'))"), usertype) << element;
+        run("root:removeWidget(layout) morn_remove_unusefile()");
+    }
+}
+
 TEST_F(LayoutTest, ANodeThatFailsIsReportedAndItsSiblingsAreBuilt) {
     screen("gaps.xml", R"(<Image name="noUrl"><Box name="lost"/></Image><Image name="empty" url="png.absent"/>
         <Button name="noSkin" skin="png.absent"/><UIView name="noFile" source="absent.xml"/><CheckBox name="bare"/>)");
