@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -165,10 +167,12 @@ TEST_F(Players, DrawThroughAMaskAndCarryAFollowingChild) {
            p:setFollowingChild(child) note(p:getFollowingChild())
            p:addChild(child) p:setFollowingChild(child) note(child:getPositionX())
            p:setMaskTexture(mask) p:setShaderProgram(program))");
+    glEnable(GL_TEXTURE_2D);  // not a capability of this GL: the error waits for the next check
     frames();
     run("note(child:getPositionX(), child:getPositionY())");
     EXPECT_EQ(notes(), "nil 10 13 24");
     EXPECT_EQ(pixel(5, 5), kBlue);
+    EXPECT_EQ(log.count("OpenGL error 0x0500 in "), 1u);
 }
 
 TEST_F(Players, RestartHoldAndResume) {
