@@ -108,8 +108,10 @@ std::optional<Image> Image::decode(ByteSpan file) {
     if ((!isPng && !isJpeg) || file.size() > INT_MAX) return std::nullopt;
 
     startCodecs();
+    // The named loaders, because the typed one sniffs the content and would hand these bytes to any other codec.
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const SurfacePtr surface(IMG_LoadTyped_RW(stream, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+    const SurfacePtr surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     return fromSurface(surface.get());
 }
 

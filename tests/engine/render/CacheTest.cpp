@@ -74,6 +74,11 @@ TEST_F(CacheTest, MissingAndDamagedFilesGiveNullAndOneLineThatNamesThem) {
                                     std::string("\0\0\0\0\0\0\1\1\0\0\0\0\0\0\0\5", 16) + std::string(15, '\0') +
                                     '\x19';
 
+    // A frame header that passes for a JPEG's, then a drawing in another format that the codecs would recognise.
+    const std::string drawingInAJpeg = std::string("\xFF\xD8\xFF\xC0\1\x11\x08\1\4\1\4") + std::string(10, '\1') +
+                                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+                                       "<rect width=\"4\" height=\"4\" fill=\"red\"/></svg>\xFF\xD9";
+
     using Loader = bool (*)(const std::string&);
     const Loader picture = [](const std::string& path) { return Sprite::create(path) != nullptr; };
     const Loader list = [](const std::string& path) {
@@ -86,6 +91,7 @@ TEST_F(CacheTest, MissingAndDamagedFilesGiveNullAndOneLineThatNamesThem) {
         {picture, folder.write("cut.png", goodPng.substr(0, 50))},
         {picture, folder.write("cut.jpg", goodJpeg.substr(0, goodJpeg.size() - 10))},
         {picture, folder.write("huge.png", hugePng)},
+        {picture, folder.write("drawing.jpg", drawingInAJpeg)},
         {list, folder.path("missing.plist")},
         {list, folder.write("cut.plist", "<?xml version=\"1.0\"?><plist><dict><key>frames")},
         {list, deepSheet("deep.plist", "<array>")},
