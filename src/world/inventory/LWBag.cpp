@@ -21,6 +21,7 @@ void LWBag::moveItem(int fromId, int toId) {
     if (!resident) {
         to->addItem(moved);
         from->removeItem();
+        moved->getImage()->setLiving(true);
     } else if (resident->getItemId() == moved->getItemId() && moved->getItemId() != 0) {
         const int64_t sum = int64_t{moved->getItemCount()} + resident->getItemCount();
         const int merged = engine::truncate(static_cast<double>(sum));
@@ -33,5 +34,7 @@ void LWBag::moveItem(int fromId, int toId) {
         to->removeItem();
         from->addItem(resident);
         to->addItem(moved);
+        resident->getImage()->setLiving(true);
+        moved->getImage()->setLiving(true);
     }
 }
