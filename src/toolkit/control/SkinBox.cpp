@@ -30,7 +30,11 @@ void SkinBox::setImageTexture(ImageTexture* image, CCGUISkinType type) {
 void SkinBox::setImageUsing(bool first) {
     if (!hasTwoStates()) return;
     ImageTexture* image = getImageTexture();
-    if (!image) return log("warning:skin box change image null");
+    if (!image) {
+        // A box without a picture has no sprite either, and both are reported.
+        log("warning:skin box change image null");
+        return log("SkinBox::setImageUsing : m_imageTexture is NULL");
+    }
     image->getSpriteFrame()->setRect(getImageFrameRect(*image, !first));
     showInSameNode(*image);
     if (Scale9Sprite* sprite = scale9Sprite()) sprite->setPreferredSize(getContentSize());
