@@ -120,16 +120,22 @@ LWBaseEntity* LWGameWorld::getActor(uint32_t id) const {
 }
 
 void LWGameWorld::clearAllActor(bool all) {
+    bool isHeroAnActor = false;
     for (const auto& [id, entity] : std::exchange(actors_, {})) {
         const RefPtr actor = entity.get();
-        if (!isStillActor(actor) || actor == hero_.get()) continue;
+        if (!isStillActor(actor)) continue;
+        if (actor == hero_.get()) {
+            isHeroAnActor = true;
+            continue;
+        }
         actor->dispose();
         actor->removeFromParent();
     }
     if (!hero_) return;
-    if (all) {
+    // A hero that is no actor stays the hero.
+    if (all && isHeroAnActor) {
         std::exchange(hero_, nullptr)->removeFromParent();
-    } else {
+    } else if (!all) {
         actors_[hero_->getID()] = hero_.get();
     }
 }

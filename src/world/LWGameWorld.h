@@ -84,7 +84,7 @@ public:
     LWBaseEntity* addActor(uint32_t id, LWBaseEntity* entity, int x, int y, bool isGrid = true);
     void removeActor(uint32_t id);
     LWBaseEntity* getActor(uint32_t id) const;
-    /// Disposes and removes them. The hero stays unless `all` is set.
+    /// Disposes and removes them. The hero stays, as an actor, unless `all` is set and it is an actor.
     void clearAllActor(bool all);
     int getActorSize() const;
     /// As of the last tick; counted only while the director shows statistics.

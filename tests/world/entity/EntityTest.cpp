@@ -27,6 +27,9 @@ TEST_F(Actors, AreKeptByIdUntilTheyLeaveTheMap) {
     EXPECT_TRUE(truth("tolua.isnull(a) and tolua.isnull(b) and world:getActor(1) == h"));
     run("world:clearAllActor(true)");
     EXPECT_TRUE(truth("tolua.isnull(h) and not world:getHero()"));
+
+    run("loner = LWStateEntity:create() world:setHero(loner) world:clearAllActor(true)");
+    EXPECT_TRUE(truth("world:getHero() == loner")) << "a hero that is no actor stays";
 }
 
 TEST_F(Actors, ABadGridLeavesTheOldMap) {
