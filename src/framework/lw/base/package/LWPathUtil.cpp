@@ -137,6 +137,8 @@ int LWPathUtil::apk2fileBegin(const char* entryName, const char* outputName) {
         engine::log("apk2file s_unzipInfo.fp %s NULL!\n", output.c_str());
         return 0;
     }
+    // Callers take a size of 0 for a copy that failed, and update no further: an empty file is complete as it is.
+    if (*size == 0) copy->advance(0);
     state.copy = std::move(copy);
     return sizeForScripts(size);
 }

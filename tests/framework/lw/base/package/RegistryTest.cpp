@@ -61,6 +61,9 @@ TEST_F(Paths, CopiesGoInSteps) {
     EXPECT_TRUE(dir.read("copy") == big);
 
     EXPECT_EQ(LWPathUtil::apk2fileUpdate(LWPathUtil::apk2fileBegin("empty")), 1);
+    EXPECT_EQ(LWPathUtil::apk2fileBegin("empty", "empty copy"), 0);
+    LWPathUtil::apk2fileBegin("big", "next");
+    EXPECT_TRUE(dir.has("empty copy")) << "an empty entry needs no update to be complete";
     EXPECT_EQ(LWPathUtil::apk2fileUpdate(LWPathUtil::apk2fileBegin("missing")), -1);
     EXPECT_TRUE(dir.has("missing"));
     EXPECT_EQ(LWPathUtil::apk2fileBegin("big", "no/folder"), 0);
