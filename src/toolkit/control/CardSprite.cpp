@@ -63,7 +63,10 @@ void CardSprite::flip(bool opens) {
     turn(face, opens, CallFunc::create([card = WeakPtr(this)] {
              if (card) card->cardCallBack();
          }));
-    if (Sprite* back = cardPicture(backName_)) turn(back, !opens);
+    // Without a back there is nothing to turn away, and the overlays stay off the card.
+    Sprite* back = cardPicture(backName_);
+    if (!back) return;
+    turn(back, !opens);
     turn(gatherOverlays(), opens);
 }
 

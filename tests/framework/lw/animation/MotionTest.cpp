@@ -67,6 +67,11 @@ TEST_F(MotionTest, ACardFlipsAnyNumberOfTimesWithoutPilingUp) {
     run("card:init('absent', 'back', 0.2) card:openCard()");
     runFor(0.3);
     EXPECT_EQ(notes(), "");
+    run("card:init('face', 'absent', 0.2) card:openCard()");
+    runFor(0.2);
+    EXPECT_EQ(pixel(336, 317), test::kRed) << "no back, so no overlays";
+    EXPECT_EQ(notes(), "flipped");
+    EXPECT_EQ(number("card:getChildrenCount()"), 1);
 }
 
 }  // namespace

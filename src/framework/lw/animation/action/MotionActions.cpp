@@ -16,6 +16,9 @@ BezierCurve wholeCurve(int x1, int y1, int x2, int y2, int endX, int endY) {
     return {point(x1, y1), point(x2, y2), point(endX, endY)};
 }
 
+/// Slightly short of a full turn; scripts place nodes by it.
+constexpr double kCircleRadiansPerTurn = 6.2831852;
+
 /// From -1 to 1.
 float randomSwing() {
     return static_cast<float>(2 * std::ldexp(static_cast<double>(lrand48()), -31) - 1);
@@ -53,7 +56,7 @@ bool LWCircleAction::initWithDuration(float duration, const _circleConfig& confi
 void LWCircleAction::update(float progress) {
     Node* target = getTarget();
     if (!target) return;
-    const float angle = (progress + phase_) * 2 * kPi;
+    const auto angle = static_cast<float>((progress + phase_) * kCircleRadiansPerTurn);
     target->setPosition(config_.center + Point(config_.radiusX * std::cos(angle), config_.radiusY * std::sin(angle)));
 }
 
