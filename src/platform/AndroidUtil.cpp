@@ -7,7 +7,6 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
 
 using engine::jni::callStatic;
@@ -43,7 +42,7 @@ void traceDeviceCall(const char* function) {
 
 std::string AndroidUtil::getSdkDirectoryJNI() {
     traceDeviceCall(__func__);
-    std::string folder = callStaticOr(engine::FileUtils::shared().writableRoot(), kFileUtilsClass, "getGamePath");
+    std::string folder = callStaticOr(std::string(), kFileUtilsClass, "getGamePath");
     engine::log("cc print string = %s", folder.c_str());
     return folder;
 }

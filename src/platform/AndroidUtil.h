@@ -6,7 +6,7 @@
 /// amounts are 0 and questions are answered with true. Safe to use from any thread.
 class AndroidUtil {
 public:
-    /// The writable root. Without Java, the one that the client was opened with, if any.
+    /// The writable root that the shell gives; empty without it.
     static std::string getSdkDirectoryJNI();
     static std::string getUUID();
     static std::string getPhoneModel();
