@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/script/bridge/Invocation.h"
@@ -26,9 +27,15 @@ public:
     /// destroy this handler and its owner; an owner that goes on afterwards keeps itself alive.
     template <class... Arguments>
     int operator()(const Arguments&... arguments) const {
+        return attempt(arguments...).value_or(kFailed);
+    }
+
+    /// The same result, or nothing when the function ended in a Lua error: for callers to whom -1 is an answer too.
+    template <class... Arguments>
+    std::optional<int> attempt(const Arguments&... arguments) const {
         if (!reference_) return 0;
         script::Invocation invocation(state());
-        return invocation.pushFunction(slot()) ? invocation.call(arguments...) : 0;
+        return invocation.pushFunction(slot()) ? invocation.attempt(arguments...) : 0;
     }
 
     /// For calls whose arguments are only known at run time.

@@ -102,8 +102,8 @@ bool EditBox::onTextFieldInsertText(TextField*, std::string_view text) {
 }
 
 bool EditBox::onTextFieldDeleteBackward(TextField*, std::string_view) {
-    const int answer = deleteHandler_(this);
-    if (answer != 0 && answer != ScriptHandler::kFailed) return true;
+    // A handler that fails has not answered, so the character goes.
+    if (deleteHandler_.attempt(this).value_or(0) != 0) return true;
     if (isPassword()) store(secret_.substr(0, secret_.size() - utf8::lastCharacterSize(secret_)));
     return isPassword();
 }

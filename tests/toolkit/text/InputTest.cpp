@@ -60,6 +60,22 @@ TEST_F(InputTest, APasswordKeepsWholeCharactersAndNeverReachesTheLabel) {
     EXPECT_FALSE(log.contains("hunter"));
 }
 
+TEST_F(InputTest, AnyAnswerButZeroKeepsTheCharacterAndAFailingHandlerLetsItGo) {
+    open(EditBox::create("edit"));
+    const std::pair<const char*, const char*> cases[] = {{"true", "ab"}, {"1", "ab"},    {"-1", "ab"}, {"-2", "ab"},
+                                                         {"0", "a"},     {"false", "a"}, {"nil", "a"}};
+    for (const auto& [answer, left] : cases) {
+        run(std::string("box:setText('ab') box:registerScriptDeleteBackwardHandler(function() return ") + answer +
+            " end) box:postDeleteBackWard()");
+        EXPECT_EQ(text("box:getText()"), left) << answer;
+    }
+    EXPECT_TRUE(
+        fails("box:setText('ab') box:registerScriptDeleteBackwardHandler(function() error('refused') end) "
+              "box:postDeleteBackWard()",
+              "refused"));
+    EXPECT_EQ(text("box:getText()"), "a");
+}
+
 TEST_F(InputTest, HandlersMayRemoveTheBox) {
     for (const char* handler : {"registerEnter", "registerScriptDeleteBackwardHandler"}) {
         const WeakPtr box = open(EditBox::create("edit"));

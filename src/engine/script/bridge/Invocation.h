@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,11 +29,17 @@ public:
     bool pushGlobalFunction(std::string_view name);
     int pushChunk(std::string_view chunk, const std::string& name);
 
-    /// The function's result as an int, or `kFailed`.
+    /// The function's result as an int, or nothing when it ended in a Lua error.
+    template <class... Arguments>
+    std::optional<int> attempt(const Arguments&... arguments) {
+        (push(*state_, arguments), ...);
+        if (run(sizeof...(Arguments)) != 0) return std::nullopt;
+        return result();
+    }
+    /// The same, with `kFailed` for the error.
     template <class... Arguments>
     int call(const Arguments&... arguments) {
-        (push(*state_, arguments), ...);
-        return run(sizeof...(Arguments)) == 0 ? result() : kFailed;
+        return attempt(arguments...).value_or(kFailed);
     }
 
     using Argument = std::variant<double, const char*>;
