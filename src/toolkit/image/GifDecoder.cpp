@@ -78,6 +78,7 @@ private:
 
     bool readRows() {
         const GifImageDesc& frame = gif_.Image;
+        if (frame.Width == 0 || frame.Height == 0) return skipRows();
         const ColorMapObject* palette = frame.ColorMap ? frame.ColorMap : gif_.SColorMap;
         if (!palette || !Image::isSaneSize(frame.Width, frame.Height)) return false;
         const auto passes =
@@ -88,6 +89,17 @@ private:
                 if (DGifGetLine(&gif_, row.data(), frame.Width) != GIF_OK) return false;
                 paintRow(row, frame.Left, frame.Top + y, *palette);
             }
+        }
+        return true;
+    }
+
+    /// A picture without area draws nothing, but its data still stands before the next record.
+    bool skipRows() {
+        int codeSize = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetCode(&gif_, &codeSize, &block) != GIF_OK) return false;
+        while (block) {
+            if (DGifGetCodeNext(&gif_, &block) != GIF_OK) return false;
         }
         return true;
     }

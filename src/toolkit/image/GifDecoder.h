@@ -13,7 +13,8 @@ struct GifPicture {
 };
 
 /// Every picture of a GIF file. Empty when the file is damaged, has a side beyond `longestSide`, or would unpack to
-/// more than 128 MiB. What lies outside the screen is cut, and an index beyond the palette is transparent.
+/// more than 128 MiB. What lies outside the screen is cut, an index beyond the palette is transparent, and a picture of
+/// width or height 0 draws nothing.
 std::vector<GifPicture> decodeGif(engine::ByteSpan file, int longestSide);
 
 }  // namespace CCGUI

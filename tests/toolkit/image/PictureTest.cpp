@@ -116,9 +116,9 @@ struct Gif {
         return *this;
     }
     /// Codes of eight bits (seven and one more) that are never compressed: clear, the indices, end.
-    Gif& picture(int left, int top, const std::string& row) {
+    Gif& picture(int left, int top, const std::string& row, int rows = 1) {
         const std::string codes = '\x80' + row + '\x81';
-        bytes += ',' + word(left) + word(top) + word(static_cast<int>(row.size())) + word(1) + '\0' + '\7' +
+        bytes += ',' + word(left) + word(top) + word(static_cast<int>(row.size())) + word(rows) + '\0' + '\7' +
                  static_cast<char>(codes.size()) + codes + '\0';
         return *this;
     }
@@ -168,6 +168,27 @@ TEST_F(PictureTest, AGifLoopsByItsDelaysAndMayRemoveItselfAtTheEnd) {
     frames();
     EXPECT_EQ(notes(), "nil over");
     EXPECT_TRUE(log.contains("absent.gif"));
+}
+
+TEST_F(PictureTest, AGifPictureWithoutAreaDrawsNothingAndTheOthersStillPlay) {
+    set("path", file("a.gif", Gif()
+                                  .control(1, 9)
+                                  .picture(0, 0, "\1\1")
+                                  .picture(0, 0, "")
+                                  .picture(0, 0, "\2\2", 0)
+                                  .picture(0, 0, "\3\3")
+                                  .file()));
+    run("gif = ImageGIF:create('gif', path) gif:setPosition(100, 100) gif:setScale(20) root:addWidget(gif)");
+    EXPECT_NEAR(number("gif:getPlaySecs()"), 0.36, 1e-6);
+    std::vector<Color4B> shown;
+    for (int frame = 0; frame < 9; ++frame) {
+        frames();
+        shown.push_back(pixel(100, 100));
+    }
+    // Each picture lasts three frames, the two without area too, so the blue comes with the ninth.
+    std::vector<Color4B> expected(8, kRed);
+    expected.push_back(kBlue);
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
