@@ -1,7 +1,6 @@
 #include "framework/lw/audio/LWAudioEngine.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "framework/lw/base/util/LWTickMrg.h"
@@ -48,15 +47,13 @@ void LWAudioEngine::resumeMusic() {
 void LWAudioEngine::stopMusic(bool release) {
     mixer().stopMusic(release);
     playing_.clear();
-    // A fade that went on would start the music again.
-    if (std::exchange(fade_, Fade::kIdle) != Fade::kIdle) mixer().setMusicVolume(toGain(musicVolume_));
 }
 
 void LWAudioEngine::setBgMusicVolume(int volume) {
     musicVolume_ = volume;
     mixer().setMusicVolume(toGain(volume));
     if (volume <= 0) {
-        stopMusic(true);
+        if (mixer().isMusicPlaying()) stopMusic(true);
     } else if (!mixer().isMusicPlaying() && !requested_.empty()) {
         playMusic(requested_);
     }

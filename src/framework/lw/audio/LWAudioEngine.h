@@ -17,7 +17,9 @@ public:
     void playMusic(const std::string& name, bool loop = true);
     void pauseMusic();
     void resumeMusic();
+    /// Stops the piece that plays; a fade under way goes on, and starts the piece asked for last.
     void stopMusic(bool release = true);
+    /// At 0 or below, stops the music that plays; a paused piece stays, and plays on when resumed.
     void setBgMusicVolume(int volume);
 
     void preLoadSound(const std::string& name);

@@ -32,9 +32,27 @@ TEST_F(GameSoundTest, MusicWaitsForAVolumeAndFadesFromPieceToPiece) {
     ticks(40);
     EXPECT_NEAR(test::mixerLevel(), -4000, 100);
 
+    // The volume stops the cave at once; the fade still brings the town in, silent.
     run("audio:playMusic('town.wav', true) audio:setBgMusicVolume(0)");
-    ticks(100);
     EXPECT_FALSE(mixer.isMusicPlaying());
+    ticks(100);
+    EXPECT_EQ(test::mixerLevel(), 0);
+}
+
+TEST_F(GameSoundTest, StoppingStopsOnlyThePieceAndAPausedOneOutlastsVolumeZero) {
+    run("audio:setBgMusicVolume(50) audio:playMusic('town.wav', true)");
+    ticks(50);
+    run("audio:playMusic('cave.wav', true)");
+    ticks(5);
+    run("audio:stopMusic()");
+    EXPECT_FALSE(mixer.isMusicPlaying());
+    ticks(60);
+    EXPECT_NEAR(test::mixerLevel(), -4000, 100);
+
+    run("audio:pauseMusic() audio:setBgMusicVolume(0) audio:resumeMusic()");
+    EXPECT_TRUE(mixer.isMusicPlaying());
+    run("audio:setBgMusicVolume(50)");
+    EXPECT_NEAR(test::mixerLevel(), -4000, 100);
 }
 
 TEST_F(GameSoundTest, AVolumeOfZeroStopsEffectsAndRefusesNewOnes) {
