@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlError.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -137,17 +138,19 @@ void Program::upload(const std::string& name, const Uniform& value) const {
 
 bool Program::link() {
     name_ = glCreateProgram();
-    if (!attachShader(name_, GL_VERTEX_SHADER, vertexSource_, label_) ||
-        !attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource_, label_) || !linkAttached(name_, label_)) {
-        return false;
+    const bool linked = attachShader(name_, GL_VERTEX_SHADER, vertexSource_, label_) &&
+                        attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource_, label_) && linkAttached(name_, label_);
+    if (linked) {
+        projectionLocation_ = glGetUniformLocation(name_, "u_projection");
+        textureSizeLocation_ = glGetUniformLocation(name_, "u_textureSize");
+        vertexOffsetLocation_ = glGetUniformLocation(name_, "u_vertexOffset");
+        glUseProgram(name_);
+        glUniform1i(glGetUniformLocation(name_, "u_texture1"), 1);
+        uniformsChanged_ = true;
     }
-    projectionLocation_ = glGetUniformLocation(name_, "u_projection");
-    textureSizeLocation_ = glGetUniformLocation(name_, "u_textureSize");
-    vertexOffsetLocation_ = glGetUniformLocation(name_, "u_vertexOffset");
-    glUseProgram(name_);
-    glUniform1i(glGetUniformLocation(name_, "u_texture1"), 1);
-    uniformsChanged_ = true;
-    return true;
+    // Effects come from scripts and packages, so the driver's complaint while one was built is worth a line.
+    logPendingGlError();
+    return linked;
 }
 
 }  // namespace engine

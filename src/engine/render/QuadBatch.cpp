@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/core/Log.h"
+#include "engine/render/GlError.h"
 #include "engine/render/ShaderCache.h"
 
 namespace engine {
@@ -20,13 +20,6 @@ uint8_t toneByte(float level) {
 void bindTexture(GLenum unit, const Texture* texture) {
     glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
-}
-
-/// Second pictures come from scripts, so a driver's complaint after binding one is worth a line; drawing goes on.
-void logPendingGlError(const char* function, int line) {
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
-        log("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, function, line);
-    }
 }
 
 /// Alpha is blended on its own, so that whatever is drawn into a render texture comes out premultiplied.
@@ -115,7 +108,8 @@ void QuadBatch::bindState() {
     const float* corner = vertices_.front().position;
     program->use({&projection_[0][0], texture->getContentSize(), {corner[0], corner[1]}});
     if (program_) bindTexture(GL_TEXTURE1, secondTexture_ ? secondTexture_.get() : program->getSecondTexture());
-    if (program_ && secondTexture_) logPendingGlError(__func__, __LINE__);
+    // Second pictures come from scripts, so a driver's complaint after binding one is worth a line.
+    if (program_ && secondTexture_) logPendingGlError();
     bindTexture(GL_TEXTURE0, texture);
     applyBlend(blend_);
 }

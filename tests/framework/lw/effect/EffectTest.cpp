@@ -12,7 +12,8 @@ protected:
     EffectTest()
         : ToolkitTest({{"fade.fsh", R"(uniform float u_time, u_extra; uniform vec4 u_tint;
                            void main() { gl_FragColor = vec4(u_time, u_extra, u_tint.b, 1.0); })"},
-                       {"broken.fsh", "void main() { nonsense; }"}}) {
+                       {"broken.fsh", "void main() { nonsense; }"},
+                       {"clash.fsh", "uniform float u_texture1; void main() { gl_FragColor = vec4(u_texture1); }"}}) {
         addPicture("white", test::solidImage(20, 20, test::kWhite));
         set("sprite", sprite = show(Sprite::createWithSpriteFrameName("white"), 10, 10));
     }
@@ -43,6 +44,15 @@ TEST_F(EffectTest, AMissingOrBrokenFileIsLoggedAndTheNodeKeepsItsProgram) {
     EXPECT_EQ(log.count("missing.fsh"), 1u);
     EXPECT_TRUE(log.contains("broken.fsh") && log.contains("nonsense"));
     EXPECT_TRUE(truth("JEffectAction:create(1, '') == nil"));
+}
+
+TEST_F(EffectTest, AnErrorThatBuildingLeavesInGlIsLogged) {
+    // The second sampler's unit goes to this float by glUniform1i, which GL refuses.
+    run("sprite:runAction(JEffectAction:create(1, 'clash.fsh'))");
+    EXPECT_EQ(log.count("OpenGL error 0x0502 in "), 1u);
+    EXPECT_TRUE(log.contains("Program.cpp"));
+    run("sprite:runAction(JEffectAction:create(1, 'fade.fsh'))");
+    EXPECT_EQ(log.count("OpenGL error"), 1u);
 }
 
 }  // namespace
