@@ -60,9 +60,8 @@ void CardSprite::flip(bool opens) {
         if (side) side->removeFromParent();
     }
     face->setScale(kFaceScale);
-    turn(face, opens, CallFunc::create([card = WeakPtr(this)] {
-             if (card) card->cardCallBack();
-         }));
+    turn(face, opens);
+    reportEnd();
     // Without a back there is nothing to turn away, and the overlays stay off the card.
     Sprite* back = cardPicture(backName_);
     if (!back) return;
@@ -80,13 +79,23 @@ Node* CardSprite::gatherOverlays() {
     return holder;
 }
 
+/// A node of its own waits for the end, so that a flip that another replaces still reports it, and the card's own
+/// actions stay the script's.
+void CardSprite::reportEnd() {
+    Node* clock = Node::create();
+    addChild(clock);
+    clock->runAction(Sequence::create({DelayTime::create(duration_), CallFunc::create([card = WeakPtr(this), clock] {
+                                           clock->removeFromParent();
+                                           if (card) card->cardCallBack();
+                                       })}));
+}
+
 /// In the first half one side turns edge-on; in the second the other turns in from there.
-void CardSprite::turn(Node* side, bool turnsIn, FiniteTimeAction* afterwards) {
+void CardSprite::turn(Node* side, bool turnsIn) {
     const float half = duration_ / 2;
     OrbitCamera* quarter = OrbitCamera::create(half, 1, 0, turnsIn ? 270 : 0, 90, 0, 0);
     std::vector<FiniteTimeAction*> steps = {quarter, Hide::create(), DelayTime::create(half)};
     if (turnsIn) steps = {DelayTime::create(half), Show::create(), quarter};
-    if (afterwards) steps.push_back(afterwards);
     side->setVisible(!turnsIn);
     side->runAction(Sequence::create(steps));
     addChild(side);

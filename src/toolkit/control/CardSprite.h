@@ -22,7 +22,8 @@ public:
     /// Builds all that has been noted, in addition to what was built before.
     void setCard();
 
-    /// A flip replaces one that is under way. Nothing happens when the face is missing.
+    /// A flip replaces the picture of one that is under way, which still reports its end. Nothing happens when the face
+    /// is missing.
     void openCard() { flip(true); }
     void closeCard() { flip(false); }
 
@@ -44,7 +45,8 @@ private:
 
     void flip(bool opens);
     engine::Node* gatherOverlays();
-    void turn(engine::Node* side, bool turnsIn, engine::FiniteTimeAction* afterwards = nullptr);
+    void turn(engine::Node* side, bool turnsIn);
+    void reportEnd();
 
     std::string faceName_;
     std::string backName_;

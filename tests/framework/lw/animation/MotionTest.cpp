@@ -61,9 +61,18 @@ TEST_F(MotionTest, ACardFlipsAnyNumberOfTimesWithoutPilingUp) {
         run("card:openCard() card:closeCard()");
         runFor(0.2);
         EXPECT_EQ(pixel(300, 300), test::kBlue);
-        EXPECT_EQ(notes(), "flipped flipped");
+        EXPECT_EQ(notes(), "flipped flipped flipped");
         EXPECT_EQ(number("card:getChildrenCount()"), 3);
     }
+    // A flip replaced halfway still reports, at its own end, whatever becomes of the card's own actions.
+    run("card:openCard()");
+    runFor(0.1);
+    run("card:closeCard() card:stopAllActions()");
+    runFor(0.15);
+    EXPECT_EQ(notes(), "flipped");
+    runFor(0.1);
+    EXPECT_EQ(notes(), "flipped");
+    EXPECT_EQ(pixel(300, 300), test::kBlue);
     run("card:init('absent', 'back', 0.2) card:openCard()");
     runFor(0.3);
     EXPECT_EQ(notes(), "");
