@@ -57,7 +57,9 @@ ShellResult DesktopShell::run(const ShellRun& run) {
     const auto add = [&](const std::vector<std::string>& words) {
         command.insert(command.end(), words.begin(), words.end());
     };
-    add({"env", "LW_JAVA_OPTIONS=-Xcheck:jni -XX:ErrorFile=" + work.path("crash.log")});
+    add({"env"});
+    if (!run.folder.empty()) add({"--chdir", run.folder});
+    add({"LW_JAVA_OPTIONS=-Xcheck:jni -XX:ErrorFile=" + work.path("crash.log")});
     add(run.environment);
     add({LW_BINARY_DIR "/lwclient", "--headless", "--fixed-step", "--frames", std::to_string(run.frames)});
     add({"--data", data_.path(), "--input", work.write("replay", run.replay), "--screenshot", work.path("last.png")});

@@ -21,6 +21,8 @@ struct ShellRun {
     std::vector<std::string> options = {};
     /// NAME=VALUE, besides the test's own.
     std::vector<std::string> environment = {};
+    /// Where it starts; where the test program runs when empty.
+    std::string folder = {};
 };
 
 struct ShellResult {

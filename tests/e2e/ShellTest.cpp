@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "e2e/DesktopShell.h"
@@ -80,6 +81,28 @@ TEST(Shell, SigtermEndsItCleanly) {
                                                    .options = {"--size", "30x20"}});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.screenshot.width, 30);
+}
+
+TEST(Shell, AFatalErrorOfTheVmIsReportedInTheWritableRoot) {
+    if (!DesktopShell::kHasJava) GTEST_SKIP() << "runs without a Java VM";
+    DesktopShell shell;
+    const TempDir started;
+    const ShellResult result = shell.run({.assets = packageRunning("os.execute('kill -SEGV $PPID')"),
+                                          .frames = 1'000'000'000,
+                                          .environment = {"LW_JAVA_OPTIONS=-Xcheck:jni"},
+                                          .folder = started.path()});
+    // The VM aborts once it has written the report.
+    constexpr int kAborted = 128 + SIGABRT;
+    EXPECT_EQ(result.exitCode, kAborted);
+    const auto reports = [](const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with("hs_err_pid")) names.push_back(entry.path());
+        }
+        return names;
+    };
+    EXPECT_THAT(reports(shell.data().path()), testing::SizeIs(1));
+    EXPECT_THAT(reports(started.path()), testing::IsEmpty());
 }
 
 }  // namespace
