@@ -7,6 +7,7 @@
 #include "engine/jni/Jni.h"
 #include "engine/scene/Director.h"
 #include "jni/JavaTest.h"
+#include "platform/AndroidUtil.h"
 #include "platform/LWPlatform.h"
 #include "platform/ShareManager.h"
 #include "platform/SignalSystem.h"
@@ -51,7 +52,11 @@ protected:
                platform:updateNickName("勇者😀") platform:createPlayerSubmit("x")
                local notify = NotifySystem:sharedSystem()
                notify:localNotify(1, 2, "k", "t", "x") notify:localNotifyShed(3, 4, "k", "t", "y") notify:localNotifyRemove("k")
-               LWImagePicker:sharedImagePicker():pickImage(true, 8, 8, function(path) hear("picked", path) end))");
+               LWImagePicker:sharedImagePicker():pickImage(true, 8, 8, function(path) hear("picked", path) end)
+               ThirdTool:downloadApp("http://127.0.0.1:1/update.apk") ThirdTool:installAndroidApk("update.apk")
+               ThirdTool:setDownloadProgress(42) ThirdTool:clearAppData())");
+        AndroidUtil::delectSDSource();
+        AndroidUtil::exitGame();
         LWPlatform::sharedPlatform()->submitGameData("x");
         LWPlatform::sharedPlatform()->showPlatformView(5);
         EXPECT_TRUE(LWPlatform::sharedPlatform()->isTouristsLogin());
@@ -108,7 +113,13 @@ TEST_F(Bridges, EveryRequestReachesTheShellsClassAndNoSecretReachesALog) {
                              "exceptionMsg it broke",
                              "sharing is opened",
                              "the app_key of platform 6",
-                             "cannot share {title=标题, type=2, url=https://example.org}"}) {
+                             "cannot share {title=标题, type=2, url=https://example.org}",
+                             "downloadApp http://127.0.0.1:1/update.apk",
+                             "installApp update.apk",
+                             "setDownloadProgress 42",
+                             "deletUserData",
+                             "delectAllFile",
+                             "exitGame"}) {
         EXPECT_THAT(shellLog, HasSubstr(line));
     }
     EXPECT_FALSE(log.contains("s3cret") || shellLog.find("s3cret") != std::string::npos);

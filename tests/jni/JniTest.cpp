@@ -1,10 +1,14 @@
 #include "engine/jni/Jni.h"
 
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "engine/jni/JavaVm.h"
 #include "jni/JavaTest.h"
+#include "platform/AndroidUtil.h"
 #include "platform/DeviceTool.h"
+#include "platform/ThirdTool.h"
 #include "support/LogCapture.h"
 
 namespace engine::jni {
@@ -66,13 +70,35 @@ TEST_F(Jni, ANativeThreadLeavesNeitherReferencesNorItselfBehind) {
     EXPECT_EQ(callStaticOr(0, kProbe, "threadCount"), threads);
 }
 
-TEST_F(Jni, DeviceFactsTakeTheirDefaultsWithoutTheShellsClass) {
-    test::LogCapture log;
-    EXPECT_TRUE(DeviceTool::hasSDCard());
-    EXPECT_TRUE(DeviceTool::isNeedSpaceOK(1 << 30));
-    EXPECT_EQ(DeviceTool::getFreeSpace(), 0);
-    EXPECT_EQ(DeviceTool::deviceType(), "");
-    EXPECT_TRUE(log.contains("---- > AndroidUtil::getPhoneModel()"));
+TEST_F(Jni, DeviceCallsTakeTheirDefaultsWithoutTheShellsClass) {
+    const auto shown = [](auto value) {
+        std::ostringstream text;
+        text << std::boolalpha << value;
+        return text.str();
+    };
+    const auto nothing = [](auto call) { return [call] { return call(), ""s; }; };
+    const auto trace = [](const char* function) { return "---- > AndroidUtil::"s + function + "()"; };
+    const std::tuple<const char*, std::function<std::string()>, std::string, std::vector<std::string>> cases[] = {
+        {"getGamePath", AndroidUtil::getSdkDirectoryJNI, "", {trace("getSdkDirectoryJNI"), "cc print string = "}},
+        {"getDeviceUUID", AndroidUtil::getUUID, "", {trace("getUUID_")}},
+        {"getPhoneModel", DeviceTool::deviceType, "", {trace("getPhoneModel")}},
+        {"getSdkVersion", DeviceTool::deviceVersion, "", {trace("getSdkVersion")}},
+        {"isSdEnough", [&] { return shown(DeviceTool::isNeedSpaceOK(1 << 30)); }, "true", {trace("isSdEnough")}},
+        {"isHadSdk", [&] { return shown(DeviceTool::hasSDCard()); }, "true", {trace("isHadSDk")}},
+        {"getAvailableStorage", [&] { return shown(DeviceTool::getFreeSpace()); }, "0", {trace("getAvailableStorage")}},
+        {"getToatleStorage", [&] { return shown(DeviceTool::getTotalSpace()); }, "0", {trace("getToatleStorage")}},
+        {"downloadApp", nothing([] { ThirdTool::downloadApp("http://127.0.0.1:1/update.apk"); }), "", {}},
+        {"installApp", nothing([] { ThirdTool::installAndroidApk("update.apk"); }), "", {}},
+        {"setDownloadProgress", nothing([] { ThirdTool::setDownloadProgress(42); }), "", {trace("setProgress")}},
+        {"delectAllFile", nothing(AndroidUtil::delectSDSource), "", {}},
+        {"deletUserData", nothing(ThirdTool::clearAppData), "", {trace("clearAppData")}},
+        {"exitGame", nothing(AndroidUtil::exitGame), "", {}},
+    };
+    for (const auto& [method, call, result, lines] : cases) {
+        test::LogCapture log;
+        EXPECT_EQ(call(), result) << method;
+        EXPECT_EQ(log.lines(), lines) << method;
+    }
 }
 
 }  // namespace
