@@ -29,9 +29,18 @@ void main() {
 
 constexpr char kToned[] = "#define TONED\n";
 
-Program* builtIn(RefPtr<Program>& slot, const std::string& defines, const std::string& vertexSource) {
-    if (!slot) slot = Program::create(vertexSource, defines + kDefaultFragmentSource, kShaderPositionTextureColor);
+/// Builds the program when it is first asked for; later calls allocate nothing.
+template <class Sources>
+Program* builtIn(RefPtr<Program>& slot, const Sources& sources) {
+    if (!slot) {
+        const auto [defines, vertexSource] = sources();
+        slot = Program::create(vertexSource, defines + kDefaultFragmentSource, kShaderPositionTextureColor);
+    }
     return slot;
+}
+
+std::pair<std::string, std::string> defaultSources(const char* defines) {
+    return {defines, std::string(Program::defaultVertexSource())};
 }
 
 /// The default vertex shader, handing on the slot of each vertex's texture.
@@ -72,16 +81,18 @@ void ShaderCache::addProgram(Program* program, const std::string& key) {
 }
 
 Program* ShaderCache::defaultProgram() {
-    return builtIn(default_, kToned, std::string(Program::defaultVertexSource()));
+    return builtIn(default_, [] { return defaultSources(kToned); });
 }
 
 Program* ShaderCache::untonedProgram() {
-    return builtIn(untoned_, "", std::string(Program::defaultVertexSource()));
+    return builtIn(untoned_, [] { return defaultSources(""); });
 }
 
 Program* ShaderCache::slotProgram(int textures, bool toned) {
     textures = std::clamp(textures, 1, Program::kMostTextureUnits);
-    return builtIn(slotted_[textures][toned], (toned ? kToned : "") + slotTexelSource(textures), slotVertexSource());
+    return builtIn(slotted_[textures][toned], [&] {
+        return std::pair{(toned ? kToned : "") + slotTexelSource(textures), slotVertexSource()};
+    });
 }
 
 void ShaderCache::clear() {
