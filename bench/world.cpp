@@ -3,9 +3,12 @@
 #include <GLES2/gl2.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "framework/lw/animation/LWActionPlayer.h"
 #include "framework/lw/animation/LWGroupPlayer.h"
+#include "framework/lw/text/CCLabelSDL.h"
 #include "framework/lw/texture/LWTextureManager.h"
 #include "support/Figures.h"
 #include "support/WaitFor.h"
@@ -23,8 +26,15 @@ void glClear(GLbitfield) {}
 namespace {
 
 constexpr double kMebibyte = 1 << 20;
+constexpr int kCrowd = 500;
 
-LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
+/// What a crowd's frame costs, and how it is drawn.
+struct CrowdFrame {
+    double seconds = 0;
+    size_t drawCalls = 0;
+};
+
+LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell, bool named = false) {
     LWGroupPlayer* figure = LWGroupPlayer::create();
     for (const char* name : {IPlayer::kLeadingPart, IPlayer::kHairPart}) {
         LWActionPlayer* part = LWActionPlayer::create();
@@ -38,18 +48,24 @@ LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
     walker->setTouchEnabled(true);
     walker->setCanCorrectStep(false);
     walker->setMoveSpeed(80 + id % 40);
+    if (named) {
+        // Each name is a texture of its own, drawn above its walker's parts.
+        CCLabelSDL* label = CCLabelSDL::create(format("walker %d", id).c_str(), LW_SAMPLE_FONT, 16);
+        label->setPosition(0, 84);
+        walker->addChild(label, 4);
+    }
     LWGameWorld::shareGameWorld()->addActor(id, walker, cell.x, cell.y);
     return walker;
 }
 
-double crowdFrameSeconds(int count) {
+CrowdFrame crowdFrame(int count, bool named = false) {
     const test::TempDir folder;
     test::writeFigure(folder, IPlayer::kLeadingPart, test::kRed, 1);
     test::writeFigure(folder, IPlayer::kHairPart, test::kGreen, 2);
     const test::ShownWorld world;
     world.enterMap(folder, generator::openMap(32, 21));
     std::vector<LWStateEntity*> crowd;
-    for (int id = 1; id <= count; ++id) crowd.push_back(addWalker(folder, id, {id % 32, id % 21}));
+    for (int id = 1; id <= count; ++id) crowd.push_back(addWalker(folder, id, {id % 32, id % 21}, named));
 
     unsigned turn = 0;
     const auto frame = [&] {
@@ -59,7 +75,37 @@ double crowdFrameSeconds(int count) {
         test::Screen::frames();
     };
     for (int i = 0; i < 60; ++i) frame();
-    return bench::secondsPerCall(frame, 3);
+    const double seconds = bench::secondsPerCall(frame, 3);
+    return {seconds, Renderer::shared().drawCalls()};
+}
+
+/// Quads of several sheets in one call, against today's one texture a call, in turns.
+void compareTextureSlots() {
+    double slotted = HUGE_VAL;
+    double single = HUGE_VAL;
+    size_t singleCalls = 0;
+    for (int turn = 0; turn < 5; ++turn) {
+        slotted = std::min(slotted, crowdFrame(kCrowd).seconds);
+        Renderer::shared().setMostTexturesPerCall(1);
+        const CrowdFrame one = crowdFrame(kCrowd);
+        Renderer::shared().setMostTexturesPerCall(Program::kMostTextureUnits);
+        single = std::min(single, one.seconds);
+        singleCalls = one.drawCalls;
+    }
+    bench::report("draw calls for 500 actors of two sheets, one texture a call", singleCalls);
+    bench::report("a frame of them, one texture a call, before rasterising", single * 1e3, "ms");
+    bench::reportAtMost("a frame of them, several textures a call, against one texture a call", slotted / single, 1,
+                        "x");
+
+    const size_t named = crowdFrame(kCrowd, true).drawCalls;
+    Renderer::shared().setMostTexturesPerCall(1);
+    const size_t namedSingly = crowdFrame(kCrowd, true).drawCalls;
+    Renderer::shared().setMostTexturesPerCall(Program::kMostTextureUnits);
+    bench::report("draw calls for them with a name label each, one texture a call", namedSingly);
+    bench::report("draw calls for them with a name label each", named);
+    // Text is not premultiplied, so each name blends otherwise than the sheets below it and starts a call.
+    bench::reportAtMost("those draw calls, against one for each 8 distinct textures in view",
+                        static_cast<double>(named) / std::ceil((kCrowd + 2) / 8.0), 1, "x");
 }
 
 void crossLargeMap() {
@@ -112,13 +158,14 @@ int main() {
     double fiveHundred = HUGE_VAL;
     double twoThousand = HUGE_VAL;
     for (int turn = 0; turn < 5; ++turn) {
-        twoThousand = std::min(twoThousand, crowdFrameSeconds(2000));
-        fiveHundred = std::min(fiveHundred, crowdFrameSeconds(500));
+        twoThousand = std::min(twoThousand, crowdFrame(2000).seconds);
+        fiveHundred = std::min(fiveHundred, crowdFrame(kCrowd).seconds);
     }
-    bench::report("draw calls for 500 actors whose two parts have a sheet each", Renderer::shared().drawCalls());
+    bench::reportAtMost("draw calls for 500 actors whose two parts have a sheet each", crowdFrame(kCrowd).drawCalls, 2);
     bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
                         "ms");
     bench::reportAtMost("cost of an actor among 2,000, against one among 500", twoThousand / 4 / fiveHundred, 1.25,
                         "x");
+    compareTextureSlots();
     crossLargeMap();
 }
