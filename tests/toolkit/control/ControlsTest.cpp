@@ -121,6 +121,9 @@ TEST_F(ControlsTest, APickerTurnsUnderTheFingerAndKeepsItsDigitsWhenReshaped) {
     drag({250, 350}, {250, 300});
     runFor(3);
     EXPECT_FALSE(picker);
+
+    EXPECT_EQ(text("NumberPicker:create('wide', 33)"), "nil");
+    EXPECT_EQ(log.count("NumberPicker::create: 33 digits"), 1u);
 }
 
 TEST_F(ControlsTest, ACoolDownSweepsOverItsParentAndBlocksItMeanwhile) {
