@@ -76,7 +76,8 @@ TEST_F(ScrollTest, ClipsToItselfAndToTheViewsAroundIt) {
 
 TEST_F(ScrollTest, DragsPastAThresholdGlidesOnAndSpringsBack) {
     ScrollView* view = redView({300, 2000});
-    view->setStyle(kScrollVertical);
+    EXPECT_TRUE(truth("type(CCGUIScrollViewStyle) == 'table' and type(CCGUIScrollViewDelegate) == 'table'"));
+    run("view:setStyle(1)");
     press(200, 150);
     moveTo(390, 156);
     moveTo(200, 158);
