@@ -75,6 +75,34 @@ TEST(Shell, DeviceFactsComeFromJavaOrTakeTheirDefaults) {
     EXPECT_THAT(saidIn(shell.run(run)), ElementsAre("true true", "true false false", "0", ""));
 }
 
+/// Runs the script in the first frame, when the workers have started.
+Files packageRunningFirstFrame(const std::string& script) {
+    return packageRunning(R"(
+        local owner = Dictionary:create()
+        owner:retain()
+        Scheduler.scheduleUpdate(owner, function()
+            if not started then
+                started = true
+                )" + script +
+                          R"(
+            end
+        end)
+    )");
+}
+
+TEST(ShellThreaded, WorkersStillBusyAtTheEndAreInterrupted) {
+    const ShellResult result = DesktopShell().run({.assets = packageRunningFirstFrame(R"(
+                                                       local helper = HelperThread:sharedManager()
+                                                       helper:getChannel("dzpk"):pushCommand("while true do end")
+                                                       helper:getIdleChannelFromGroup("pathfinding"):pushCommand(
+                                                           [[while true do pcall(error) end]])
+                                                   )"),
+                                                   .frames = 5,
+                                                   .secondsAllowed = 120});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.linesAfter(" is interrupted, and ").size(), 2u);
+}
+
 TEST(Shell, SigtermEndsItCleanly) {
     const ShellResult result = DesktopShell().run({.assets = packageRunning("os.execute('kill -TERM $PPID')"),
                                                    .frames = 1'000'000'000,

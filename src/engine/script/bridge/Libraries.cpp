@@ -148,6 +148,7 @@ void logWithTraceback(lua_State* lua, int message) {
 void openLibraries(State& state) {
     lua_State* lua = state.lua;
     luaL_openlibs(lua);
+    if (state.isWorker) state.watchForInterruption();
     lua_getglobal(lua, "tostring");
     state.pushClosure(printToLog, 1);
     lua_setglobal(lua, "print");
