@@ -103,6 +103,23 @@ TEST(ShellThreaded, WorkersStillBusyAtTheEndAreInterrupted) {
     EXPECT_EQ(result.linesAfter(" is interrupted, and ").size(), 2u);
 }
 
+TEST(ShellThreaded, OsExitInAWorkerEndsTheProcessWithItsStatus) {
+    DesktopShell shell;
+    ShellRun run = {.assets = packageRunningFirstFrame(R"(
+                        HelperThread:sharedManager():getChannel("dzpk"):pushCommand([[os.exit(7) print("went on")]])
+                    )"),
+                    .frames = 1'000'000'000,
+                    .secondsAllowed = 120};
+    if (DesktopShell::kHasJava) {
+        EXPECT_EQ(shell.run(run).exitCode, 7);
+    }
+    // os.exit leaves the main state open, as it does in the main state: the leak check would count its objects lost.
+    run.environment = {"LW_NO_JVM=1", "ASAN_OPTIONS=detect_leaks=0"};
+    const ShellResult result = shell.run(run);
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_THAT(result.linesAfter("[LUA-print] went on"), testing::IsEmpty());
+}
+
 TEST(Shell, SigtermEndsItCleanly) {
     const ShellResult result = DesktopShell().run({.assets = packageRunning("os.execute('kill -TERM $PPID')"),
                                                    .frames = 1'000'000'000,
