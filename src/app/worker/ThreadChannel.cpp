@@ -92,7 +92,8 @@ bool ThreadChannel::joinUntil(std::chrono::steady_clock::time_point deadline) {
 void ThreadChannel::interrupt() {
     const std::lock_guard lock(mutex_);
     if (state_ == kStopped || !worker_.joinable()) return;
-    engine::log("thread channel %s is interrupted, and %zu commands are dropped", name_.c_str(), commands_.size());
+    const std::string& label = name_.empty() ? groupName_ : name_;
+    engine::log("thread channel %s is interrupted, and %zu commands are dropped", label.c_str(), commands_.size());
     isInterrupted_ = true;
     finishedCount_ += std::exchange(commands_, {}).size();
     if (stack_) stack_->interrupt();

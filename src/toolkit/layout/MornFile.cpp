@@ -56,7 +56,7 @@ public:
             const std::string key = sameFileKey(path);
             if (std::ranges::find(chain_, key) != chain_.end()) return includesItself_ = true;
             if (levels == 0) return true;
-            if (!looked_.emplace(nested, levels - 1).second) continue;
+            if (!looked_.emplace(key, levels - 1).second) continue;
             chain_.push_back(key);
             const bool deeper = goesDeeper(*nested, levels - 1);
             chain_.pop_back();
@@ -80,7 +80,8 @@ private:
     }
 
     std::vector<std::string> chain_;
-    std::set<std::pair<const MornFile*, int>> looked_;
+    /// By file, not by spelling: routes through other folders spell one file in many ways.
+    std::set<std::pair<std::string, int>> looked_;
     bool includesItself_ = false;
 };
 

@@ -87,7 +87,7 @@ public:
     /// What is left of the speed after each frame of a glide. At 0 or below a glide ends after its first frame.
     void setScrollDeaccelRate(float rate) { decelerationRate_ = rate; }
     float getScrollDeaccelRate() const { return decelerationRate_; }
-    /// The speed, in points a frame, at which a glide ends. Below 0.01 it counts as 0.01.
+    /// The speed, in points a frame, at which a glide ends. At 0 or below it counts as 0.01.
     void setScrollDeaccelDist(float distance) { stopDistance_ = distance; }
     float getScrollDeaccelDist() const { return stopDistance_; }
     void setBounceDuration(float seconds) { bounceDuration_ = seconds; }

@@ -122,7 +122,7 @@ Size CCGUIScrollView::calculateDistance(Point speed) const {
 }
 
 float CCGUIScrollView::glideStopDistance() const {
-    return stopDistance_ > kSlowestGlide ? stopDistance_ : kSlowestGlide;
+    return stopDistance_ > 0 ? stopDistance_ : kSlowestGlide;
 }
 
 bool CCGUIScrollView::isRecorded(const Touch* touch) const {

@@ -213,6 +213,22 @@ TEST_F(LayoutTest, NestingGoesSixteenLayoutsDeepAndNoFurther) {
     screen("way17_0.xml", "");
     EXPECT_EQ(text("open('wide.xml')"), "nil");
     EXPECT_EQ(log.count(writable().path("wide.xml") + " nests layouts more than 16 deep"), 1u);
+
+    // The same fan with a folder for each file, named from the folder beside it: every route spells the files below
+    // in a way of its own, and they are still the same files.
+    const auto nextFolders = [](int depth) {
+        std::string elements;
+        for (int i = 0; i < 4; ++i) elements += format(R"(<UIView source="../g%d_%d/x.xml"/>)", depth, i);
+        return elements;
+    };
+    std::string roots;
+    for (int i = 0; i < 3; ++i) roots += format(R"(<UIView source="g1_%d/x.xml"/>)", i);
+    screen("folders.xml", roots + includes("way", 1, 1));
+    for (int depth = 1; depth <= 16; ++depth) {
+        for (int i = 0; i < 4; ++i) screen(format("g%d_%d/x.xml", depth, i), depth < 16 ? nextFolders(depth + 1) : "");
+    }
+    EXPECT_EQ(text("open('folders.xml')"), "nil");
+    EXPECT_EQ(log.count(writable().path("folders.xml") + " nests layouts more than 16 deep"), 1u);
     EXPECT_EQ(log.count("includes itself"), 0u);
 }
 
