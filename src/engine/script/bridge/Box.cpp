@@ -17,9 +17,25 @@ Box& Box::push(lua_State* lua, const BoundClass& boundClass, size_t valueSize) {
 }
 
 Box* Box::at(lua_State* lua, int index) {
-    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) < sizeof(Box)) return nullptr;
+    return lua_type(lua, index) == LUA_TUSERDATA ? inUserdata(lua, index) : nullptr;
+}
+
+Box* Box::inUserdata(lua_State* lua, int index) {
+    if (lua_objlen(lua, index) < sizeof(Box)) return nullptr;
     Box* box = static_cast<Box*>(lua_touserdata(lua, index));
     return box->mark == &kBoxMark ? box : nullptr;
+}
+
+void* Box::objectAs(const std::type_info& type, Cast cast) {
+    Trackable* living = object.get();
+    if (!living) return nullptr;
+    const std::type_info* dynamicType = &typeid(*living);
+    if (dynamicType != castFrom_ || &type != castTo_) {
+        castFrom_ = dynamicType;
+        castTo_ = &type;
+        castObject_ = cast(living);
+    }
+    return castObject_;
 }
 
 void Box::pushFields(lua_State* lua, int index) {

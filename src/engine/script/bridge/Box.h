@@ -17,11 +17,18 @@ struct alignas(double) Box {
     static Box& push(lua_State* lua, const BoundClass& boundClass, size_t valueSize);
     /// Null for any other Lua value.
     static Box* at(lua_State* lua, int index);
+    /// The same, for a place that is known to hold a full userdata.
+    static Box* inUserdata(lua_State* lua, int index);
 
     /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
     void pushFields(lua_State* lua, int index);
 
     bool isGone() const { return !value && !object; }
+
+    using Cast = void* (*)(Trackable* object);
+    /// The living object as that type, or null. `cast` finds it; its answer is kept while the object's dynamic type
+    /// stays the same, which it does not while the object is being built or destroyed.
+    void* objectAs(const std::type_info& type, Cast cast);
 
     /// Tells boxes from the userdata of other libraries.
     const void* mark = nullptr;
@@ -37,6 +44,11 @@ struct alignas(double) Box {
     void* value = nullptr;
     const std::type_info* valueType = nullptr;
     Destructor destructor = nullptr;
+
+private:
+    const std::type_info* castFrom_ = nullptr;
+    const std::type_info* castTo_ = nullptr;
+    void* castObject_ = nullptr;
 };
 
 }  // namespace engine::script
