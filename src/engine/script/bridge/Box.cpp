@@ -26,16 +26,10 @@ Box* Box::inUserdata(lua_State* lua, int index) {
     return box->mark == &kBoxMark ? box : nullptr;
 }
 
-void* Box::objectAs(const std::type_info& type, Cast cast) {
-    Trackable* living = object.get();
-    if (!living) return nullptr;
-    const std::type_info* dynamicType = &typeid(*living);
-    if (dynamicType != castFrom_ || &type != castTo_) {
-        castFrom_ = dynamicType;
-        castTo_ = &type;
-        castObject_ = cast(living);
-    }
-    return castObject_;
+void Box::recast(Trackable& living, const std::type_info& type, Cast cast) {
+    castFrom_ = &typeid(living);
+    castTo_ = &type;
+    castObject_ = cast(&living);
 }
 
 void Box::pushFields(lua_State* lua, int index) {

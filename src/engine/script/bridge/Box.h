@@ -28,7 +28,12 @@ struct alignas(double) Box {
     using Cast = void* (*)(Trackable* object);
     /// The living object as that type, or null. `cast` finds it; its answer is kept while the object's dynamic type
     /// stays the same, which it does not while the object is being built or destroyed.
-    void* objectAs(const std::type_info& type, Cast cast);
+    void* objectAs(const std::type_info& type, Cast cast) {
+        Trackable* living = object.get();
+        if (!living) return nullptr;
+        if (&typeid(*living) != castFrom_ || &type != castTo_) recast(*living, type, cast);
+        return castObject_;
+    }
 
     /// Tells boxes from the userdata of other libraries.
     const void* mark = nullptr;
@@ -46,6 +51,8 @@ struct alignas(double) Box {
     Destructor destructor = nullptr;
 
 private:
+    void recast(Trackable& living, const std::type_info& type, Cast cast);
+
     const std::type_info* castFrom_ = nullptr;
     const std::type_info* castTo_ = nullptr;
     void* castObject_ = nullptr;
