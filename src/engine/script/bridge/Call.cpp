@@ -96,9 +96,8 @@ bool Call::attempt(std::span<const Overload> overloads, int first) {
     return false;
 }
 
-bool Call::begin() {
-    // Lua passes unary operators a second operand.
-    while (next_ <= lastArgument_ && member_.kind != Member::Metamethod) {
+bool Call::beginWithLeftovers() {
+    while (next_ <= lastArgument_) {
         // A trailing nil is dropped only when no overload has a parameter for it.
         if (!coerces_ || !skipOmitted()) return refuse("no value");
     }

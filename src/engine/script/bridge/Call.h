@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <lua.hpp>
 #include <span>
 #include <string>
@@ -53,7 +54,13 @@ public:
         value = lua_tonumber(lua_, nextIndex());
         return accept();
     }
-    bool read(float& value);
+    bool read(float& value) {
+        double number = 0;
+        if (!read(number)) return false;
+        if (std::abs(number) > kFloatMax) number = std::copysign(HUGE_VAL, number);
+        value = static_cast<float>(number);
+        return true;
+    }
     bool read(std::string_view& value);
     bool read(std::string& value);
     bool read(const char*& value);
@@ -87,7 +94,12 @@ public:
     }
 
     /// True when no argument is left over; from then on, this overload is the one that was called.
-    bool begin();
+    bool begin() {
+        // Lua passes unary operators a second operand.
+        if (next_ <= lastArgument_ && member_.kind != Member::Metamethod) return beginWithLeftovers();
+        beforeResults_ = lua_gettop(lua_);
+        return hasBegun_ = true;
+    }
 
     /// Pushes an object that the script owns from now on, or nil.
     void pushOwned(Trackable* object, bool isLocal);
@@ -113,6 +125,8 @@ private:
         return true;
     }
     bool readCoercedNumber(double& value);
+    bool beginWithLeftovers();
+    static constexpr double kFloatMax = std::numeric_limits<float>::max();
     bool refuse(std::string_view expected);
     bool refuse(const std::type_info& expected);
     bool readsAs(int luaType);

@@ -76,15 +76,6 @@ bool Call::readCoercedNumber(double& value) {
     return accept();
 }
 
-bool Call::read(float& value) {
-    using Limits = std::numeric_limits<float>;
-    double number = 0;
-    if (!read(number)) return false;
-    if (std::abs(number) > Limits::max()) number = std::copysign(Limits::infinity(), number);
-    value = static_cast<float>(number);
-    return true;
-}
-
 bool Call::readInteger(uint64_t& bits, size_t size, bool isSigned) {
     double number = 0;
     if (!read(number) || (!coerces_ && number != std::trunc(number))) return false;
