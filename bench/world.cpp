@@ -2,6 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "framework/lw/animation/LWActionPlayer.h"
@@ -42,7 +47,10 @@ LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
     return walker;
 }
 
-double crowdFrameSeconds(int count) {
+/// The time of each of many frames, after the crowd has spread out. The frames differ (walkers stop, look for a path
+/// and start again), so the median of many is the measure, not the time of a few.
+std::vector<double> crowdFrameSeconds(int count) {
+    constexpr int kTimedFrames = 150;
     const test::TempDir folder;
     test::writeFigure(folder, IPlayer::kLeadingPart, test::kRed, 1);
     test::writeFigure(folder, IPlayer::kHairPart, test::kGreen, 2);
@@ -59,7 +67,18 @@ double crowdFrameSeconds(int count) {
         test::Screen::frames();
     };
     for (int i = 0; i < 60; ++i) frame();
-    return bench::secondsPerCall(frame, 3);
+    std::vector<double> seconds;
+    for (int i = 0; i < kTimedFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return seconds;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
 }
 
 void crossLargeMap() {
@@ -108,17 +127,20 @@ void crossLargeMap() {
 int main() {
     setLogSink([](std::string_view) {});
     const test::Stage stage;
-    // The best of several turns, so that a busy moment of the machine does not fall on one size alone.
-    double fiveHundred = HUGE_VAL;
-    double twoThousand = HUGE_VAL;
+    // The sizes take turns, so that a busy moment of the machine does not fall on one alone, and each turn builds its
+    // crowds afresh, in memory laid out anew: the figure is the median of the turns' ratios.
+    std::vector<double> fiveHundredFrames;
+    std::vector<double> ratios;
     for (int turn = 0; turn < 5; ++turn) {
-        twoThousand = std::min(twoThousand, crowdFrameSeconds(2000));
-        fiveHundred = std::min(fiveHundred, crowdFrameSeconds(500));
+        const double twoThousand = median(crowdFrameSeconds(2000));
+        const std::vector<double> frames = crowdFrameSeconds(500);
+        std::ranges::copy(frames, std::back_inserter(fiveHundredFrames));
+        ratios.push_back(twoThousand / 4 / median(frames));
     }
+    const double fiveHundred = median(fiveHundredFrames);
     bench::report("draw calls for 500 actors whose two parts have a sheet each", Renderer::shared().drawCalls());
     bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
                         "ms");
-    bench::reportAtMost("cost of an actor among 2,000, against one among 500", twoThousand / 4 / fiveHundred, 1.25,
-                        "x");
+    bench::reportAtMost("cost of an actor among 2,000, against one among 500", median(ratios), 1.25, "x");
     crossLargeMap();
 }
