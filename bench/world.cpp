@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "framework/lw/animation/LWActionPlayer.h"
 #include "framework/lw/animation/LWGroupPlayer.h"
+#include "framework/lw/text/CCLabelSDL.h"
 #include "framework/lw/texture/LWTextureManager.h"
 #include "support/Figures.h"
 #include "support/WaitFor.h"
@@ -28,8 +31,21 @@ void glClear(GLbitfield) {}
 namespace {
 
 constexpr double kMebibyte = 1 << 20;
+constexpr int kCrowd = 500;
 
-LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
+/// What a crowd's frame costs, and how it is drawn.
+struct CrowdFrame {
+    std::vector<double> frames;
+    double seconds = 0;
+    size_t drawCalls = 0;
+};
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell, bool named = false) {
     LWGroupPlayer* figure = LWGroupPlayer::create();
     for (const char* name : {IPlayer::kLeadingPart, IPlayer::kHairPart}) {
         LWActionPlayer* part = LWActionPlayer::create();
@@ -43,13 +59,19 @@ LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell) {
     walker->setTouchEnabled(true);
     walker->setCanCorrectStep(false);
     walker->setMoveSpeed(80 + id % 40);
+    if (named) {
+        // Each name is a texture of its own, drawn above its walker's parts.
+        CCLabelSDL* label = CCLabelSDL::create(format("walker %d", id).c_str(), LW_SAMPLE_FONT, 16);
+        label->setPosition(0, 84);
+        walker->addChild(label, 4);
+    }
     LWGameWorld::shareGameWorld()->addActor(id, walker, cell.x, cell.y);
     return walker;
 }
 
-/// The time of each of many frames, after the crowd has spread out. The frames differ (walkers stop, look for a path
-/// and start again), so the median of many is the measure, not the time of a few.
-std::vector<double> crowdFrameSeconds(int count) {
+/// The frames differ (walkers stop, look for a path and start again), so the time of one is the median of many, after
+/// the crowd has spread out.
+CrowdFrame crowdFrame(int count, bool named = false) {
     constexpr int kTimedFrames = 150;
     const test::TempDir folder;
     test::writeFigure(folder, IPlayer::kLeadingPart, test::kRed, 1);
@@ -57,7 +79,7 @@ std::vector<double> crowdFrameSeconds(int count) {
     const test::ShownWorld world;
     world.enterMap(folder, generator::openMap(32, 21));
     std::vector<LWStateEntity*> crowd;
-    for (int id = 1; id <= count; ++id) crowd.push_back(addWalker(folder, id, {id % 32, id % 21}));
+    for (int id = 1; id <= count; ++id) crowd.push_back(addWalker(folder, id, {id % 32, id % 21}, named));
 
     unsigned turn = 0;
     const auto frame = [&] {
@@ -67,18 +89,44 @@ std::vector<double> crowdFrameSeconds(int count) {
         test::Screen::frames();
     };
     for (int i = 0; i < 60; ++i) frame();
-    std::vector<double> seconds;
+    CrowdFrame timed;
     for (int i = 0; i < kTimedFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         frame();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        timed.frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return seconds;
+    timed.seconds = median(timed.frames);
+    timed.drawCalls = Renderer::shared().drawCalls();
+    return timed;
 }
 
-double median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
+/// Quads of several sheets in one call, against today's one texture a call, in turns.
+void compareTextureSlots() {
+    double slotted = HUGE_VAL;
+    double single = HUGE_VAL;
+    size_t singleCalls = 0;
+    for (int turn = 0; turn < 5; ++turn) {
+        slotted = std::min(slotted, crowdFrame(kCrowd).seconds);
+        Renderer::shared().setMostTexturesPerCall(1);
+        const CrowdFrame one = crowdFrame(kCrowd);
+        Renderer::shared().setMostTexturesPerCall(Program::kMostTextureUnits);
+        single = std::min(single, one.seconds);
+        singleCalls = one.drawCalls;
+    }
+    bench::report("draw calls for 500 actors of two sheets, one texture a call", singleCalls);
+    bench::report("a frame of them, one texture a call, before rasterising", single * 1e3, "ms");
+    bench::reportAtMost("a frame of them, several textures a call, against one texture a call", slotted / single, 1,
+                        "x");
+
+    const size_t named = crowdFrame(kCrowd, true).drawCalls;
+    Renderer::shared().setMostTexturesPerCall(1);
+    const size_t namedSingly = crowdFrame(kCrowd, true).drawCalls;
+    Renderer::shared().setMostTexturesPerCall(Program::kMostTextureUnits);
+    bench::report("draw calls for them with a name label each, one texture a call", namedSingly);
+    bench::report("draw calls for them with a name label each", named);
+    // Text is not premultiplied, so each name blends otherwise than the sheets below it and starts a call.
+    bench::reportAtMost("those draw calls, against one for each 8 distinct textures in view",
+                        static_cast<double>(named) / std::ceil((kCrowd + 2) / 8.0), 1, "x");
 }
 
 void crossLargeMap() {
@@ -132,15 +180,16 @@ int main() {
     std::vector<double> fiveHundredFrames;
     std::vector<double> ratios;
     for (int turn = 0; turn < 5; ++turn) {
-        const double twoThousand = median(crowdFrameSeconds(2000));
-        const std::vector<double> frames = crowdFrameSeconds(500);
-        std::ranges::copy(frames, std::back_inserter(fiveHundredFrames));
-        ratios.push_back(twoThousand / 4 / median(frames));
+        const double twoThousand = crowdFrame(2000).seconds;
+        const CrowdFrame crowd = crowdFrame(kCrowd);
+        std::ranges::copy(crowd.frames, std::back_inserter(fiveHundredFrames));
+        ratios.push_back(twoThousand / 4 / crowd.seconds);
     }
     const double fiveHundred = median(fiveHundredFrames);
-    bench::report("draw calls for 500 actors whose two parts have a sheet each", Renderer::shared().drawCalls());
+    bench::reportAtMost("draw calls for 500 actors whose two parts have a sheet each", crowdFrame(kCrowd).drawCalls, 2);
     bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
                         "ms");
     bench::reportAtMost("cost of an actor among 2,000, against one among 500", median(ratios), 1.25, "x");
+    compareTextureSlots();
     crossLargeMap();
 }

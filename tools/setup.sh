@@ -3,6 +3,7 @@
 #
 #   tools/setup.sh                 what building, running and testing need
 #   tools/setup.sh --ci            also the cross compiler, the emulator, the linters and libFuzzer
+#   tools/setup.sh --bench         also the peer that the benchmarks measure the frame against, and the profiler
 #   tools/setup.sh --list-target   prints what the ARM sysroot must hold, and installs nothing
 set -euo pipefail
 
@@ -21,13 +22,15 @@ tools=(
     luajit openjdk-17-jdk-headless openssl ca-certificates fonts-wqy-microhei libbenchmark-dev
 )
 ci_tools=(g++-arm-linux-gnueabihf qemu-user clang clang-tidy libclang-rt-14-dev)
+bench_tools=(love linux-perf)
 
 wanted=("${libraries[@]}" "${tools[@]}")
 case ${1:-} in
     '') ;;
     --ci) wanted+=("${ci_tools[@]}") ;;
+    --bench) wanted+=("${bench_tools[@]}") ;;
     --list-target) printf '%s\n' "${libraries[@]}" && exit ;;
-    *) echo "usage: $0 [--ci | --list-target]" >&2 && exit 2 ;;
+    *) echo "usage: $0 [--ci | --bench | --list-target]" >&2 && exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

@@ -15,7 +15,6 @@
 #include "engine/script/LuaEngine.h"
 #include "framework/lw/FenneX/NativeWrappers/LWImagePicker.h"
 #include "framework/lw/audio/LWAudioEngine.h"
-#include "framework/lw/base/http/FileDownload.h"
 #include "framework/lw/base/net/LWNetCheck.h"
 #include "framework/lw/base/package/LWPathUtil.h"
 #include "framework/lw/base/package/PackageRegistry.h"
@@ -76,9 +75,8 @@ void startWorkers() {
     MainThread::sharedManager()->start();
 }
 
-/// Waits for the commands that the workers have been given, but not for a web server.
+/// Gives the workers a moment for the commands that they have been given, but no more.
 void endWorkers() {
-    const TransferInterruption interruption;
     HelperThread::releaseInstance();
     ThreadFactory::releaseInstance();
 }

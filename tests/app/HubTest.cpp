@@ -17,7 +17,9 @@ struct NotingObserver : engine::Object {
         LWNetEventCenter::sharedPriorityNotificationCenter()->addObserver(id, this, &NotingObserver::observe);
     }
     void observe(engine::Object* message) {
-        if (const auto* move = dynamic_cast<CGWPlayerMoveResponse*>(message)) {
+        if (const auto* request = dynamic_cast<CGWPlayerMoveRequest*>(message)) {
+            Client::lua().callGlobal("note", engine::format("request:%zu", request->cells.size()));
+        } else if (const auto* move = dynamic_cast<CGWPlayerMoveResponse*>(message)) {
             Client::lua().callGlobal("note", engine::format("move:%d@%d,%d", move->result, move->x, move->y));
         } else if (const auto* http = dynamic_cast<LWHttpResponseEvent*>(message)) {
             Client::lua().callGlobal("note", http->code, http->tag, "[" + http->body + "]");
@@ -81,6 +83,16 @@ TEST_F(HubThreaded, RoutesMessagesAndDropsShortOnes) {
     EXPECT_EQ(logged.count("is too short"), 3u);
     EXPECT_EQ(logged.count("Hero's location error (5 , 7)"), 1u);
     EXPECT_TRUE(truth("tolua.isnull(kept)"));
+}
+
+TEST_F(HubThreaded, EachMoveRequestReadHoldsItsOwnCellsOnly) {
+    connect();
+    const NotingObserver observer(CGWPlayerMoveRequest::kId);
+    const std::string threeCells = "\0\0\0\0\0\3"s + std::string(12, '\1');
+    const std::string oneCell = "\0\0\0\0\0\1"s + std::string(4, '\2');
+    peer.send(frame(1, 0x30005, threeCells) + frame(2, 0x30005, oneCell) + frame(3, 0x30005, "\0\0\0\0\0\2\1"s) +
+              frame(4, 0x30005, oneCell));
+    EXPECT_EQ(awaitNotes(3), "request:3 request:1 request:1");
 }
 
 TEST_F(HubThreaded, ReportsADropAndReconnects) {

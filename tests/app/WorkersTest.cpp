@@ -88,6 +88,19 @@ TEST_F(WorkersThreaded, TheClientEndsOnlyAfterItsWorkers) {
     EXPECT_EQ(logged.count("[LUA-print] open\ttrue"), 200u);
 }
 
+TEST_F(WorkersThreaded, TheEndInterruptsWhatStillRunsAfterAMoment) {
+    run(R"(dzpk:pushCommand([[local start = os.clock() while os.clock() - start < 0.2 do end print("slow")]])
+           dzpk:pushCommand([[print("queued")]])
+           local searcher = helper:getIdleChannelFromGroup("pathfinding")
+           searcher:pushCommand([[answer("looping") while true do pcall(function() while true do end end) end]])
+           searcher:pushCommand([[print("after the loop")]]))");
+    EXPECT_EQ(awaitNotes(1), "looping");
+    shutDown();
+    EXPECT_TRUE(logged.contains("[LUA-print] slow") && logged.contains("[LUA-print] queued"));
+    EXPECT_TRUE(logged.contains("the script is interrupted: the process is ending"));
+    EXPECT_FALSE(logged.contains("after the loop"));
+}
+
 TEST_F(WorkersThreaded, ACommandThatPushesItselfDoesNotHoldUpTheEnd) {
     run("dzpk:pushCommand([[function poll() g_curLWThreadCh:pushCommand('poll()') end poll()]])");
     shutDown();

@@ -14,8 +14,6 @@ namespace test {
 namespace {
 
 constexpr int kSignalExitBase = 128;
-/// Only ends a run that hangs.
-constexpr char kTimeLimitSeconds[] = "540";
 
 int runProgram(std::vector<std::string> command, const std::string& logPath) {
     std::vector<char*> arguments;
@@ -53,7 +51,7 @@ DesktopShell::~DesktopShell() {
 
 ShellResult DesktopShell::run(const ShellRun& run) {
     const TempDir work;
-    std::vector<std::string> command = {"timeout", "--signal=KILL", kTimeLimitSeconds};
+    std::vector<std::string> command = {"timeout", "--signal=KILL", std::to_string(run.secondsAllowed)};
     const auto add = [&](const std::vector<std::string>& words) {
         command.insert(command.end(), words.begin(), words.end());
     };

@@ -23,6 +23,8 @@ struct ShellRun {
     std::vector<std::string> environment = {};
     /// Where it starts; where the test program runs when empty.
     std::string folder = {};
+    /// A run that takes longer is killed, and ends with 128 plus the signal's number.
+    int secondsAllowed = 540;
 };
 
 struct ShellResult {

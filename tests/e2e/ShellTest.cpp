@@ -75,6 +75,51 @@ TEST(Shell, DeviceFactsComeFromJavaOrTakeTheirDefaults) {
     EXPECT_THAT(saidIn(shell.run(run)), ElementsAre("true true", "true false false", "0", ""));
 }
 
+/// Runs the script in the first frame, when the workers have started.
+Files packageRunningFirstFrame(const std::string& script) {
+    return packageRunning(R"(
+        local owner = Dictionary:create()
+        owner:retain()
+        Scheduler.scheduleUpdate(owner, function()
+            if not started then
+                started = true
+                )" + script +
+                          R"(
+            end
+        end)
+    )");
+}
+
+TEST(ShellThreaded, WorkersStillBusyAtTheEndAreInterrupted) {
+    const ShellResult result = DesktopShell().run({.assets = packageRunningFirstFrame(R"(
+                                                       local helper = HelperThread:sharedManager()
+                                                       helper:getChannel("dzpk"):pushCommand("while true do end")
+                                                       helper:getIdleChannelFromGroup("pathfinding"):pushCommand(
+                                                           [[while true do pcall(error) end]])
+                                                   )"),
+                                                   .frames = 5,
+                                                   .secondsAllowed = 120});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.linesAfter(" is interrupted, and ").size(), 2u);
+}
+
+TEST(ShellThreaded, OsExitInAWorkerEndsTheProcessWithItsStatus) {
+    DesktopShell shell;
+    ShellRun run = {.assets = packageRunningFirstFrame(R"(
+                        HelperThread:sharedManager():getChannel("dzpk"):pushCommand([[os.exit(7) print("went on")]])
+                    )"),
+                    .frames = 1'000'000'000,
+                    .secondsAllowed = 120};
+    if (DesktopShell::kHasJava) {
+        EXPECT_EQ(shell.run(run).exitCode, 7);
+    }
+    // os.exit leaves the main state open, as it does in the main state: the leak check would count its objects lost.
+    run.environment = {"LW_NO_JVM=1", "ASAN_OPTIONS=detect_leaks=0"};
+    const ShellResult result = shell.run(run);
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_THAT(result.linesAfter("[LUA-print] went on"), testing::IsEmpty());
+}
+
 TEST(Shell, SigtermEndsItCleanly) {
     const ShellResult result = DesktopShell().run({.assets = packageRunning("os.execute('kill -TERM $PPID')"),
                                                    .frames = 1'000'000'000,

@@ -138,6 +138,10 @@ void Screen::loseContext() {
     Director::shared().recoverFromLostContext();
 }
 
+void Screen::present() {
+    SDL_GL_SwapWindow(window);
+}
+
 Stage::Stage() {
     useGlContext();
     Clock::freeze();

@@ -62,6 +62,8 @@ public:
     static int litPixels(const engine::Rect& area);
 
     static void loseContext();
+    /// Puts the frame on the surface, as the shell does after each.
+    static void present();
 };
 
 /// A director running an empty scene in a real GL context. Everything is reset when it goes.

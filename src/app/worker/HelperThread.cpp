@@ -1,5 +1,16 @@
 #include "app/worker/HelperThread.h"
 
+#include <algorithm>
+
+#include "framework/lw/base/http/FileDownload.h"
+
+namespace {
+
+/// Real time: at the end no frame moves the engine's clock, which tests and fixed steps keep still.
+constexpr std::chrono::seconds kGraceAtEnd{1};
+
+}  // namespace
+
 std::unique_ptr<ThreadChannel> ThreadFactory::createThreadChannel(ThreadChannelType type, const std::string& name,
                                                                   const std::string& groupName) const {
     switch (type) {
@@ -11,6 +22,12 @@ std::unique_ptr<ThreadChannel> ThreadFactory::createThreadChannel(ThreadChannelT
 
 HelperThread::~HelperThread() {
     for (const auto& channel : owned_) channel->stop();
+    const auto deadline = std::chrono::steady_clock::now() + kGraceAtEnd;
+    const bool haveEnded =
+        std::ranges::all_of(owned_, [deadline](const auto& channel) { return channel->joinUntil(deadline); });
+    if (haveEnded) return;
+    const TransferInterruption interruption;
+    for (const auto& channel : owned_) channel->interrupt();
     for (const auto& channel : owned_) channel->join();
 }
 

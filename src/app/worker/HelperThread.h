@@ -18,8 +18,9 @@ public:
                                                        const std::string& groupName = "") const;
 };
 
-/// Owns the worker channels, and finds them by name and in groups. Closing one does not wait for it; destroying the
-/// helper waits for them all. GL thread only.
+/// Owns the worker channels, and finds them by name and in groups. Closing one does not wait for it. Destroying the
+/// helper lets them run what they have been given for a second; then it interrupts their scripts and their downloads,
+/// and waits for them to end. GL thread only.
 class HelperThread : public IManager<HelperThread>, public virtual engine::Trackable {
 public:
     ~HelperThread() override;

@@ -78,6 +78,27 @@ void ThreadChannel::join() {
     if (worker_.joinable()) worker_.join();
 }
 
+bool ThreadChannel::joinUntil(std::chrono::steady_clock::time_point deadline) {
+    isBeingJoined_ = true;
+    stop();
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_until(lock, deadline, [this] { return !worker_.joinable() || state_ == kStopped; }))
+        return false;
+    lock.unlock();
+    join();
+    return true;
+}
+
+void ThreadChannel::interrupt() {
+    const std::lock_guard lock(mutex_);
+    if (state_ == kStopped || !worker_.joinable()) return;
+    engine::log("thread channel %s is interrupted, and %zu commands are dropped", name_.c_str(), commands_.size());
+    isInterrupted_ = true;
+    finishedCount_ += std::exchange(commands_, {}).size();
+    if (stack_) stack_->interrupt();
+    changed_.notify_all();
+}
+
 void ThreadChannel::dofile(const std::string& path) {
     runFile(zpk_read(path).value_or(engine::Bytes()), path);
 }
@@ -118,9 +139,10 @@ bool ThreadChannel::takeCommand(std::string& command) {
         state_ = kWaiting;
         changed_.wait(lock);
     }
-    if (commands_.empty()) {
+    if (commands_.empty() || isInterrupted_) {
         state_ = kStopped;
         stack_.reset();
+        changed_.notify_all();
         return false;
     }
     state_ = kRunning;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -37,6 +38,11 @@ public:
     void stop();
     /// Stops and waits. Later commands are dropped, or one that keeps pushing itself would never let the wait end.
     void join();
+    /// As `join`, but only until the deadline; true when the worker has ended.
+    bool joinUntil(std::chrono::steady_clock::time_point deadline);
+    /// The command that runs fails within its next steps of Lua, and those queued are dropped. `join` then waits for
+    /// no more than the native call under way.
+    void interrupt();
 
     /// Both run a file in the channel's state on the calling thread, once the commands pushed before have run.
     /// `dofile` reads the resource packages only, `dofileRaw` whatever the engine's file reader finds.
@@ -77,6 +83,7 @@ private:
     uint64_t pushedCount_ = 0;
     uint64_t finishedCount_ = 0;
     bool isStopping_ = false;
+    bool isInterrupted_ = false;
 };
 
 class DownloadThreadChannel : public ThreadChannel {

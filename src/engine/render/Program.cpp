@@ -63,6 +63,7 @@ bool linkAttached(GLuint program, const std::string& label) {
     glBindAttribLocation(program, Program::kColor, "a_color");
     glBindAttribLocation(program, Program::kTexCoord, "a_texCoord");
     glBindAttribLocation(program, Program::kTone, "a_tone");
+    glBindAttribLocation(program, Program::kTextureSlot, "a_textureSlot");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -146,6 +147,9 @@ bool Program::link() {
         vertexOffsetLocation_ = glGetUniformLocation(name_, "u_vertexOffset");
         glUseProgram(name_);
         glUniform1i(glGetUniformLocation(name_, "u_texture1"), 1);
+        for (int unit = 0; unit < kMostTextureUnits; ++unit) {
+            glUniform1i(glGetUniformLocation(name_, ("u_textures[" + std::to_string(unit) + "]").c_str()), unit);
+        }
         uniformsChanged_ = true;
     }
     // Effects come from scripts and packages, so the driver's complaint while one was built is worth a line.

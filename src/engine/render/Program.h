@@ -14,10 +14,13 @@ namespace engine {
 /// Attributes: `a_position` (vec4, already in the space of the screen or render texture), `a_color`, `a_texCoord` and
 /// `a_tone` (vec2: gray, light). A shader declares those of the built-in uniforms that it needs: `u_projection` (mat4),
 /// `u_texture` and `u_texture1` (samplers of units 0 and 1), `u_textureSize` (vec2, pixels) and `u_vertexOffset` (vec2,
-/// where the sprite's lower left corner lies; a program that reads it costs one draw call a sprite).
+/// where the sprite's lower left corner lies; a program that reads it costs one draw call a sprite). The renderer's own
+/// programs for several textures a call also read `a_textureSlot` (float) and sample `u_textures[i]` on unit i.
 class Program : public Object, public GpuResource {
 public:
-    enum Attribute { kPosition, kColor, kTexCoord, kTone };
+    enum Attribute { kPosition, kColor, kTexCoord, kTone, kTextureSlot };
+    /// What OpenGL ES 2.0 promises a fragment shader.
+    static constexpr int kMostTextureUnits = 8;
 
     /// What changes from one draw call to the next.
     struct BuiltIns {

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/GlError.h"
@@ -22,42 +23,71 @@ void bindTexture(GLenum unit, const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
 }
 
-/// Alpha is blended on its own, so that whatever is drawn into a render texture comes out premultiplied.
-void applyBlend(BlendFunc blend) {
-    glEnable(GL_BLEND);
-    if (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO) {
-        glBlendFuncSeparate(blend.src, blend.dst, blend.src == GL_ZERO ? GL_ZERO : GL_ONE, blend.dst);
-    } else {
-        glBlendFuncSeparate(blend.src, blend.dst, GL_ZERO, GL_ONE);
-    }
+bool isWhite(const Quad& quad) {
+    return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color == Color4B(255, 255, 255, 255); });
+}
+
+bool isProjective(const glm::mat3& transform) {
+    return transform[0][2] != 0 || transform[1][2] != 0 || transform[2][2] != 1;
 }
 
 }  // namespace
 
 void QuadBatch::add(const Material& material, const Quad& quad, const glm::mat3& transform) {
-    if (!continues(material)) {
+    const bool projective = isProjective(transform);
+    const bool white = isWhite(quad);
+    if (!continues(material, projective, white)) {
         flush();
-        begin(material);
+        begin(material, projective);
+    }
+    isWhite_ = isWhite_ && white;
+    int slot = slotOf(material.texture);
+    if (slot < 0) {
+        slot = textureCount_++;
+        textures_[slot] = material.texture;
     }
     const uint8_t gray = toneByte(material.gray);
     const uint8_t light = toneByte(material.light);
     isToned_ = isToned_ || gray || light;
+    const auto textureSlot = static_cast<uint8_t>(slot);
+    if (projective) {
+        for (const Vertex& corner : quad) {
+            const glm::vec3 placed = transform * glm::vec3(corner.position.x, corner.position.y, 1);
+            projective_.push_back(
+                {{placed.x, placed.y, 0, placed.z}, corner.texCoord, corner.color, {gray, light, textureSlot}});
+        }
+        return;
+    }
+    // The same sums as the projective product, whose w is 1 here.
     for (const Vertex& corner : quad) {
-        const glm::vec3 placed = transform * glm::vec3(corner.position.x, corner.position.y, 1);
-        vertices_.push_back({{placed.x, placed.y, 0, placed.z}, corner.texCoord, corner.color, {gray, light}});
+        const float x = transform[0][0] * corner.position.x + transform[1][0] * corner.position.y + transform[2][0];
+        const float y = transform[0][1] * corner.position.x + transform[1][1] * corner.position.y + transform[2][1];
+        flat_.push_back({{x, y}, corner.texCoord, corner.color, {gray, light, textureSlot}});
     }
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty()) return;
-    if (!vertexBuffer_) createGpuObjects();
+    const size_t count = vertexCount();
+    if (count == 0) return;
+    if (!indexBuffer_) createGpuObjects();
     bindState();
-    bindVertices();
-    const size_t quads = vertices_.size() / Quad().size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    const size_t first = uploadVertices();
+    const size_t quads = count / Quad().size();
+    const size_t firstIndex = first / Quad().size() * kQuadIndices.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
     ++drawCalls_;
     quadsDrawn_ += quads;
     discard();
+}
+
+void QuadBatch::beginFrame() {
+    flush();
+    current_ = (current_ + 1) % ring_.size();
+    written_ = 0;
+    // Others may have drawn between frames.
+    describedStride_ = 0;
+    appliedBlend_.reset();
 }
 
 void QuadBatch::setProjection(const glm::mat4& projection) {
@@ -65,26 +95,56 @@ void QuadBatch::setProjection(const glm::mat4& projection) {
     projection_ = projection;
 }
 
+void QuadBatch::setMostTextureSlots(int slots) {
+    flush();
+    mostSlots_ = std::clamp(slots, 1, kMostTextureSlots);
+}
+
+int QuadBatch::textureSlots() {
+    if (!driverUnits_) {
+        GLint units = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+        driverUnits_ = std::max(units, 1);
+    }
+    return std::min(mostSlots_, driverUnits_);
+}
+
 void QuadBatch::releaseGpuObjects() {
-    if (vertexBuffer_) {
-        glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) {
         glDeleteBuffers(1, &indexBuffer_);
+        for (const RingBuffer& buffer : ring_) glDeleteBuffers(1, &buffer.name);
     }
     white_ = nullptr;
     forgetContext();
 }
 
-bool QuadBatch::continues(const Material& material) const {
-    return !vertices_.empty() && vertices_.size() < kMostVertices && material.texture == texture_ &&
-           material.program == program_ && material.blend == blend_ && material.secondTexture == secondTexture_ &&
-           !(program_ && program_->readsVertexOffset());
+bool QuadBatch::continues(const Material& material, bool isProjective, bool isWhite) {
+    const size_t count = vertexCount();
+    if (count == 0 || count >= kMostVertices || isProjective != isProjective_ || material.program != program_ ||
+        !(material.blend == blend_) || material.secondTexture != secondTexture_ ||
+        (program_ && program_->readsVertexOffset())) {
+        return false;
+    }
+    if (slotOf(material.texture) >= 0) return textureCount_ == 1 || isWhite;
+    // A custom program samples one texture.
+    return !program_ && isWhite_ && isWhite && textureCount_ < textureSlots();
 }
 
-void QuadBatch::begin(const Material& material) {
-    texture_ = material.texture;
+int QuadBatch::slotOf(const Texture* texture) const {
+    for (int slot = 0; slot < textureCount_; ++slot) {
+        if (textures_[slot] == texture) return slot;
+    }
+    return -1;
+}
+
+void QuadBatch::begin(const Material& material, bool isProjective) {
+    std::ranges::fill(textures_, nullptr);
+    textureCount_ = 0;
     secondTexture_ = material.secondTexture;
     program_ = material.program;
     blend_ = material.blend;
+    isProjective_ = isProjective;
+    isWhite_ = true;
 }
 
 void QuadBatch::createGpuObjects() {
@@ -92,53 +152,104 @@ void QuadBatch::createGpuObjects() {
     for (size_t first = 0; first < kMostVertices; first += Quad().size()) {
         for (const uint16_t index : kQuadIndices) indices.push_back(static_cast<uint16_t>(first + index));
     }
-    glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                  GL_STATIC_DRAW);
+    for (RingBuffer& buffer : ring_) glGenBuffers(1, &buffer.name);
     if (!white_) white_ = Texture::create({1, 1, {255, 255, 255, 255}, true});
 }
 
 void QuadBatch::bindState() {
     ShaderCache& shaders = ShaderCache::shared();
-    Program* program = program_ ? program_.get() : isToned_ ? shaders.defaultProgram() : shaders.untonedProgram();
-    const Texture* texture = texture_ ? texture_ : white_;
+    Program* program = program_            ? program_.get()
+                       : textureCount_ > 1 ? shaders.slotProgram(textureCount_, isToned_)
+                       : isToned_          ? shaders.defaultProgram()
+                                           : shaders.untonedProgram();
+    const Texture* texture = textures_[0] ? textures_[0].get() : white_.get();
     if (!program || !texture) return;
-    const float* corner = vertices_.front().position;
+    const float* corner = isProjective_ ? projective_.front().position : &flat_.front().position.x;
     program->use({&projection_[0][0], texture->getContentSize(), {corner[0], corner[1]}});
     if (program_) bindTexture(GL_TEXTURE1, secondTexture_ ? secondTexture_.get() : program->getSecondTexture());
     // Second pictures come from scripts, so a driver's complaint after binding one is worth a line.
     if (program_ && secondTexture_) logPendingGlError();
-    bindTexture(GL_TEXTURE0, texture);
-    applyBlend(blend_);
+    // Unit 0 last, so that it is the active one afterwards, as with a single texture.
+    for (int slot = textureCount_ - 1; slot >= 0; --slot) {
+        bindTexture(GL_TEXTURE0 + slot, textures_[slot] ? textures_[slot].get() : white_.get());
+    }
+    applyBlend();
 }
 
-void QuadBatch::bindVertices() {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+size_t QuadBatch::uploadVertices() {
+    const size_t stride = isProjective_ ? sizeof(ProjectiveVertex) : sizeof(FlatVertex);
+    const size_t count = vertexCount();
+    RingBuffer& buffer = ring_[current_];
+    // Quads start at a multiple of four vertices, where the indices of a quad begin.
+    size_t first = ((written_ + stride - 1) / stride + 3) / 4 * 4;
+    const bool wraps = first + count > kMostVertices;
+    if (wraps) first = 0;
+    const size_t end = (first + count) * stride;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+    if (wraps || end > buffer.capacity) {
+        // Fresh storage: what the buffer held has been drawn, and a call in flight keeps the old.
+        buffer.capacity = std::max(end, std::min(2 * buffer.capacity, kMostVertices * sizeof(ProjectiveVertex)));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr, GL_STREAM_DRAW);
+    }
+    const void* vertices = isProjective_ ? static_cast<const void*>(projective_.data()) : flat_.data();
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * stride), static_cast<GLsizeiptr>(count * stride),
+                    vertices);
+    written_ = end;
+    if (describedStride_ != stride) describeVertices(stride);
+    return first;
+}
+
+void QuadBatch::describeVertices(size_t stride) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    const auto describe = [](GLuint attribute, GLint count, GLenum type, size_t offset) {
+    const auto describe = [stride](GLuint attribute, GLint count, GLenum type, bool normalized, size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
+        glVertexAttribPointer(attribute, count, type, normalized, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(offset));
     };
-    describe(Program::kPosition, 4, GL_FLOAT, offsetof(GpuVertex, position));
-    describe(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
-    describe(Program::kTexCoord, 2, GL_FLOAT, offsetof(GpuVertex, texCoord));
-    describe(Program::kTone, 2, GL_UNSIGNED_BYTE, offsetof(GpuVertex, tone));
+    const bool projective = stride == sizeof(ProjectiveVertex);
+    const size_t texCoord = projective ? offsetof(ProjectiveVertex, texCoord) : offsetof(FlatVertex, texCoord);
+    const size_t color = projective ? offsetof(ProjectiveVertex, color) : offsetof(FlatVertex, color);
+    const size_t tone = projective ? offsetof(ProjectiveVertex, tone) : offsetof(FlatVertex, tone);
+    // Two coordinates leave z at 0 and w at 1.
+    describe(Program::kPosition, projective ? 4 : 2, GL_FLOAT, false, 0);
+    describe(Program::kColor, 4, GL_UNSIGNED_BYTE, true, color);
+    describe(Program::kTexCoord, 2, GL_FLOAT, false, texCoord);
+    describe(Program::kTone, 2, GL_UNSIGNED_BYTE, true, tone);
+    describe(Program::kTextureSlot, 1, GL_UNSIGNED_BYTE, false, tone + 2);
+    describedStride_ = stride;
+}
+
+/// Alpha is blended on its own, so that whatever is drawn into a render texture comes out premultiplied.
+void QuadBatch::applyBlend() {
+    if (appliedBlend_ == blend_) return;
+    appliedBlend_ = blend_;
+    glEnable(GL_BLEND);
+    if (blend_.dst == GL_ONE_MINUS_SRC_ALPHA || blend_.dst == GL_ZERO) {
+        glBlendFuncSeparate(blend_.src, blend_.dst, blend_.src == GL_ZERO ? GL_ZERO : GL_ONE, blend_.dst);
+    } else {
+        glBlendFuncSeparate(blend_.src, blend_.dst, GL_ZERO, GL_ONE);
+    }
 }
 
 void QuadBatch::discard() {
-    vertices_.clear();
+    flat_.clear();
+    projective_.clear();
     isToned_ = false;
     // Between frames the batch holds nothing, so that the caches can tell which textures are unused.
-    begin({});
+    begin({}, false);
 }
 
 void QuadBatch::forgetContext() {
-    vertexBuffer_ = indexBuffer_ = 0;
+    indexBuffer_ = 0;
+    ring_ = {};
+    written_ = 0;
+    describedStride_ = 0;
+    appliedBlend_.reset();
+    driverUnits_ = 0;
     discard();
 }
 

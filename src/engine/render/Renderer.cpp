@@ -84,6 +84,7 @@ void Renderer::beginFrame() {
         popTarget(*open);
     }
     state_->activateSurface();
+    state_->batch.beginFrame();
     clear({0, 0, 0, 1});
     state_->drawCallsBefore = state_->batch.drawCalls();
     state_->quadsBefore = state_->batch.quadsDrawn();
@@ -99,6 +100,14 @@ size_t Renderer::drawCalls() const {
 
 size_t Renderer::quadsDrawn() const {
     return state_->batch.quadsDrawn() - state_->quadsBefore;
+}
+
+void Renderer::setMostTexturesPerCall(int textures) {
+    state_->batch.setMostTextureSlots(textures);
+}
+
+int Renderer::texturesPerCall() {
+    return state_->batch.textureSlots();
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

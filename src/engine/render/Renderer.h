@@ -42,6 +42,12 @@ public:
     size_t drawCalls() const;
     size_t quadsDrawn() const;
 
+    /// Caps the textures that one draw call binds, from 1 (a call for each change of texture) to 8; where the driver
+    /// offers fewer texture units, fewer are used. Quads of custom programs always have one texture a call.
+    void setMostTexturesPerCall(int textures);
+    /// What the cap and the driver allow.
+    int texturesPerCall();
+
     void drawQuad(const Material& material, const Quad& quad);
     /// Triangles from the first vertex to each following pair.
     void drawFan(const Material& material, std::span<const Vertex> vertices);

@@ -1,5 +1,7 @@
 #include "engine/render/ShaderCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Immortal.h"
 
 namespace engine {
@@ -12,7 +14,11 @@ varying vec2 v_texCoord;
 varying lowp vec2 v_tone;
 
 void main() {
+#ifdef TEXTURE_SLOTS
+    vec4 color = v_fragmentColor * slotTexel(v_texCoord);
+#else
     vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+#endif
 #ifdef TONED
     float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     color.rgb = mix(color.rgb, vec3(luminance), v_tone.x) * (1.0 + v_tone.y);
@@ -21,12 +27,42 @@ void main() {
 }
 )";
 
-Program* builtIn(RefPtr<Program>& slot, const char* defines) {
+constexpr char kToned[] = "#define TONED\n";
+
+/// Builds the program when it is first asked for; later calls allocate nothing.
+template <class Sources>
+Program* builtIn(RefPtr<Program>& slot, const Sources& sources) {
     if (!slot) {
-        slot = Program::create(std::string(Program::defaultVertexSource()),
-                               std::string(defines) + kDefaultFragmentSource, kShaderPositionTextureColor);
+        const auto [defines, vertexSource] = sources();
+        slot = Program::create(vertexSource, defines + kDefaultFragmentSource, kShaderPositionTextureColor);
     }
     return slot;
+}
+
+std::pair<std::string, std::string> defaultSources(const char* defines) {
+    return {defines, std::string(Program::defaultVertexSource())};
+}
+
+/// The default vertex shader, handing on the slot of each vertex's texture.
+std::string slotVertexSource() {
+    std::string source(Program::defaultVertexSource());
+    const std::string_view body = "void main() {\n";
+    source.insert(source.find(body) + body.size(), "    v_textureSlot = a_textureSlot;\n");
+    return "attribute float a_textureSlot;\nvarying mediump float v_textureSlot;\n" + source;
+}
+
+/// Fragment shaders of GLSL ES 1.00 may index samplers only by constants, so each texture is sampled and all but the
+/// vertex's own are masked out. Sampling outside branches keeps the sampling in uniform control flow, where implicit
+/// derivatives are defined on every driver.
+std::string slotTexelSource(int textures) {
+    std::string source = "#define TEXTURE_SLOTS\nvarying mediump float v_textureSlot;\nuniform sampler2D u_textures[" +
+                         std::to_string(textures) + "];\nvec4 slotTexel(vec2 at) {\n" +
+                         "    float slot = floor(v_textureSlot + 0.5);\n    return vec4(0.0)";
+    for (int slot = 0; slot < textures; ++slot) {
+        const std::string index = std::to_string(slot);
+        source += "\n        + texture2D(u_textures[" + index + "], at) * float(slot == " + index + ".0)";
+    }
+    return source + ";\n}\n";
 }
 
 }  // namespace
@@ -45,16 +81,24 @@ void ShaderCache::addProgram(Program* program, const std::string& key) {
 }
 
 Program* ShaderCache::defaultProgram() {
-    return builtIn(default_, "#define TONED\n");
+    return builtIn(default_, [] { return defaultSources(kToned); });
 }
 
 Program* ShaderCache::untonedProgram() {
-    return builtIn(untoned_, "");
+    return builtIn(untoned_, [] { return defaultSources(""); });
+}
+
+Program* ShaderCache::slotProgram(int textures, bool toned) {
+    textures = std::clamp(textures, 1, Program::kMostTextureUnits);
+    return builtIn(slotted_[textures][toned], [&] {
+        return std::pair{(toned ? kToned : "") + slotTexelSource(textures), slotVertexSource()};
+    });
 }
 
 void ShaderCache::clear() {
     programs_.clear();
     default_ = untoned_ = nullptr;
+    slotted_ = {};
 }
 
 }  // namespace engine

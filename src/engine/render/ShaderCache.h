@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     Program* defaultProgram();
     /// The default program without the gray and light steps, which the renderer takes when no quad needs them.
     Program* untonedProgram();
+    /// The default program, or the untoned one, for a batch of 2 to 8 textures: each vertex names its texture's slot.
+    Program* slotProgram(int textures, bool toned);
 
     void clear();
 
@@ -30,6 +33,8 @@ private:
     std::map<std::string, RefPtr<Program>, std::less<>> programs_;
     RefPtr<Program> default_;
     RefPtr<Program> untoned_;
+    /// By the count of textures, then toned.
+    std::array<std::array<RefPtr<Program>, 2>, Program::kMostTextureUnits + 1> slotted_;
 };
 
 }  // namespace engine

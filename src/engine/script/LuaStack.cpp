@@ -73,6 +73,10 @@ int LuaStack::memoryKilobytes() {
     return invocation.isOpen() ? lua_gc(state_->lua, LUA_GCCOUNT, 0) : 0;
 }
 
+void LuaStack::interrupt() {
+    state_->interrupt();
+}
+
 void LuaStack::open(const script::Package& package) {
     const script::Invocation invocation(state_);
     if (invocation.isOpen()) state_->classes.open(package);

@@ -63,6 +63,10 @@ public:
 
     int memoryKilobytes();
 
+    /// From any thread, for a worker: the script that runs fails within its next steps, and so does every one after
+    /// it, with the error "the script is interrupted". Native code that it has called finishes first.
+    void interrupt();
+
     /// Adds the classes, functions and constants of one .pkg file.
     void open(const script::Package& package);
 

@@ -44,7 +44,14 @@ void JoyStick::setBackgroundImage(ImageTexture* image) {
 }
 
 void JoyStick::setStickButtonSkin(ImageTexture* image) {
-    if (!image) return;
+    if (!image || image->isRegionOnly()) return;
+    const SpriteFrame& frame = *image->getSpriteFrame();
+    if (image->getRect().height != frame.getOriginalSize().height) {
+        // A frame that its sheet has trimmed is the released state alone: the skin is cut from twice its height.
+        const RefPtr<SpriteFrame> doubled = frame.copy();
+        doubled->setRect(Rect(image->getRect().origin(), {image->getRect().width, image->getRect().height * 2}));
+        image = ImageTexture::createWithFrame(doubled, image->getSizeGrid().c_str());
+    }
     stick_->setSkinBox(image);
     setContentSize(stick_->getContentSize());
     updateImagePosition();
@@ -77,7 +84,8 @@ void JoyStick::touchCancelled(Touch* touch, Event* event) {
 }
 
 void JoyStick::onEnter() {
-    schedule("repeat", [this](float seconds) { repeatReport(seconds); });
+    // A timer's steps have the scheduler's tolerance: three frames of 1/30 s come to 0.1 s.
+    schedule("repeat", [this](float) { repeatReport(); }, {.interval = kRepeatSeconds});
     ButtonBase::onEnter();
 }
 
@@ -137,9 +145,7 @@ void JoyStick::letGo() {
     handler_(0, 0);
 }
 
-void JoyStick::repeatReport(float seconds) {
-    if ((sinceRepeat_ += seconds) < kRepeatSeconds) return;
-    sinceRepeat_ = 0;
+void JoyStick::repeatReport() {
     if (direction_ != kNone) report();
 }
 

@@ -13,7 +13,7 @@ public:
     static JoyStick* create(const char* name) { return engine::create<JoyStick>(name); }
     bool init(const char* name);
 
-    /// Receives (direction, whole degrees) at every move, about ten times a second while the stick is held aside, and
+    /// Receives (direction, whole degrees) at every move, every 0.1 s while the stick is held aside, and
     /// (0, 0) when it is let go.
     void touchHandler(engine::ScriptHandler handler) { handler_ = std::move(handler); }
 
@@ -26,7 +26,8 @@ public:
     /// The stick may then move half the picture's width.
     void setBackgroundImage(ImageTexture* image);
     void setBackgroundVisible(bool visible) { background_->setVisible(visible); }
-    /// A two-state picture, whose size the joystick takes.
+    /// A two-state picture, whose size the joystick takes. A frame that its sheet has trimmed is the released state
+    /// alone, with the pressed one below it in the sheet. A part of a texture without a frame of its own is ignored.
     void setStickButtonSkin(ImageTexture* image);
     void setRadius(float radius) { radius_ = std::trunc(radius); }
     /// Closer to the middle than this there is no direction.
@@ -50,7 +51,7 @@ private:
     void calDir(float slope, float dx, float dy);
     void putBack();
     void letGo();
-    void repeatReport(float seconds);
+    void repeatReport();
     void report() { handler_(static_cast<int>(direction_), engine::truncate(angle_)); }
 
     const engine::RefPtr<Button> stick_ = Button::create("m_foregroundImage", {}, {50, 50});
@@ -61,7 +62,6 @@ private:
     float deadZone_ = 25;
     Direction direction_ = kNone;
     float angle_ = 0;
-    float sinceRepeat_ = 0;
     bool active_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -31,7 +31,10 @@ void turnTo(BalanceListBox& wheel, int digit) {
 }  // namespace
 
 bool NumberPicker::init(const char* name, int digits) {
-    if (!ENGINE_ASSERT_MSG(digits <= kMostWheels, "too many digits")) return false;
+    if (digits > kMostWheels) {
+        log("NumberPicker::create: %d digits are more than the %d it can show", digits, kMostWheels);
+        return false;
+    }
     for (; digits > 0; --digits) addWheel();
     return Widget::init(name, {204, 150});
 }

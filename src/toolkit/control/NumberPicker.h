@@ -11,7 +11,7 @@ class ImageTexture;
 /// A row of endless wheels, one for each decimal digit. Their centre rows spell the number.
 class NumberPicker : public Widget {
 public:
-    /// Null for more digits than any screen has room for.
+    /// Null, with a log line, for more digits than any screen has room for.
     static NumberPicker* create(const char* name, int digits) { return engine::create<NumberPicker>(name, digits); }
     bool init(const char* name, int digits);
 

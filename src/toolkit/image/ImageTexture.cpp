@@ -56,7 +56,9 @@ ImageTexture* ImageTexture::createWithFrame(SpriteFrame* frame, const char* size
 
 ImageTexture* ImageTexture::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     if (!texture) log("ImageTexture::createWithTexture return NULL.");
-    return engine::create<ImageTexture>(texture, rect, rotated);
+    ImageTexture* image = engine::create<ImageTexture>(texture, rect, rotated);
+    if (image) image->isRegionOnly_ = true;
+    return image;
 }
 
 bool ImageTexture::init(const char* path) {

@@ -31,6 +31,9 @@ public:
     engine::Size getContentSize() const { return rect_.size(); }
     /// Empty unless it was found in a sheet.
     const std::string& getSpriteName() const { return spriteName_; }
+    /// Made by `createWithTexture`: a part of a texture without a sprite frame of its own, whose frame stands in for
+    /// one so that sprites can show it.
+    bool isRegionOnly() const { return isRegionOnly_; }
 
     bool isScale9Image() const { return scale9_; }
     const std::string& getSizeGrid() const { return sizeGrid_; }
@@ -47,6 +50,7 @@ private:
     std::string spriteName_;
     std::string sizeGrid_;
     bool scale9_ = false;
+    bool isRegionOnly_ = false;
 };
 
 }  // namespace CCGUI

@@ -172,12 +172,12 @@ Widget* createItemBox(const Property& node) {
     return box;
 }
 
-Widget* createNestedLayout(const Property& node, const MornFile& file) {
+Widget* createNestedLayout(const Property& node, const MornFile& file, int depth) {
     const std::string path = file.nestedPath(node.text);
-    return path.empty() ? nullptr : MornWidget::create(node.name.c_str(), path.c_str());
+    return path.empty() ? nullptr : MornWidget::createNested(node.name.c_str(), path.c_str(), depth + 1);
 }
 
-Widget* createOfKind(const Property& node, const MornFile& file, int radioGroup) {
+Widget* createOfKind(const Property& node, const MornFile& file, MornPlace place) {
     const char* name = node.name.c_str();
     switch (node.type) {
         case CCGUI_TYPE_WIDGET:
@@ -188,8 +188,8 @@ Widget* createOfKind(const Property& node, const MornFile& file, int radioGroup)
         case CCGUI_TYPE_RICHTEXTBOX: return createRichText(node);
         case CCGUI_TYPE_BUTTON: return createButton(node);
         case CCGUI_TYPE_CHECKBOX: return createCheckBox(node);
-        case CCGUI_TYPE_RADIO_BUTTON: return createRadioButton(node, radioGroup);
-        case CCGUI_TYPE_MORN_WIDGET: return createNestedLayout(node, file);
+        case CCGUI_TYPE_RADIO_BUTTON: return createRadioButton(node, place.radioGroup);
+        case CCGUI_TYPE_MORN_WIDGET: return createNestedLayout(node, file, place.depth);
         case CCGUI_TYPE_PROGRESS_BAR: return createProgressBar(node);
         case CCGUI_TYPE_TAB_CONTROL: return createTabControl(node);
         case CCGUI_TYPE_EDITBOX: return createTextInput(node);
@@ -228,9 +228,9 @@ void applyCommonAttributes(Widget& widget, const Property& node, float parentHei
 
 }  // namespace
 
-Widget* createComponent(const MornNode& node, const MornFile& file, int radioGroup) {
+Widget* createComponent(const MornNode& node, const MornFile& file, MornPlace place) {
     const Property& property = node.property;
-    Widget* widget = createOfKind(property, file, radioGroup);
+    Widget* widget = createOfKind(property, file, place);
     if (widget) {
         applyCommonAttributes(*widget, property, node.parent->property.height);
     } else if (property.type != CCGUI_TYPE_BUTTON) {  // whose missing skin has been reported

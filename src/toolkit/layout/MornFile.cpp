@@ -1,7 +1,9 @@
 #include "toolkit/layout/MornFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -38,13 +40,56 @@ void MornFile::collectNestedPaths(const MornNode& node) {
     }
 }
 
-/// Counting levels rather than comparing paths also catches a file that names itself in another spelling.
-bool MornFile::nestsDeeperThan(int levels) const {
-    return std::ranges::any_of(nestedPaths_, [levels](const std::string& path) {
+namespace {
+
+/// Follows chains of nested layouts, and finds one that goes too deep or comes back to where it started.
+class NestingWalk {
+public:
+    explicit NestingWalk(const MornFile& start) : chain_{sameFileKey(start.getPath())} {}
+
+    /// A file that is met again at a depth where it has been looked at before ended there: the first chain that
+    /// does not end stops the walk.
+    bool goesDeeper(const MornFile& file, int levels) {
+        for (const std::string& path : file.nestedPaths()) {
+            const MornFile* nested = loadIfThere(path);
+            if (!nested) continue;
+            const std::string key = sameFileKey(path);
+            if (std::ranges::find(chain_, key) != chain_.end()) return includesItself_ = true;
+            if (levels == 0) return true;
+            if (!looked_.emplace(nested, levels - 1).second) continue;
+            chain_.push_back(key);
+            const bool deeper = goesDeeper(*nested, levels - 1);
+            chain_.pop_back();
+            if (deeper) return true;
+        }
+        return false;
+    }
+
+    bool includesItself() const { return includesItself_; }
+
+private:
+    static const MornFile* loadIfThere(const std::string& path) {
         const bool isThere = immortal<MornFileCache>().contains(path) || FileUtils::shared().exists(path);
-        const MornFile* nested = isThere ? morn_cache(path.c_str()) : nullptr;
-        return nested && (levels == 0 || nested->nestsDeeperThan(levels - 1));
-    });
+        return isThere ? morn_cache(path.c_str()) : nullptr;
+    }
+
+    /// Other spellings of a path are other files to the cache, but the same file here.
+    static std::string sameFileKey(std::string path) {
+        std::ranges::replace(path, '\\', '/');
+        return std::filesystem::path(path).lexically_normal().generic_string();
+    }
+
+    std::vector<std::string> chain_;
+    std::set<std::pair<const MornFile*, int>> looked_;
+    bool includesItself_ = false;
+};
+
+}  // namespace
+
+MornFile::Nesting MornFile::nesting() const {
+    NestingWalk walk(*this);
+    if (!walk.goesDeeper(*this, kDeepestNesting)) return Nesting::kBounded;
+    return walk.includesItself() ? Nesting::kIncludesItself : Nesting::kTooDeep;
 }
 
 MornFile* morn_cache(const char* path) {

@@ -20,14 +20,18 @@ public:
 
     /// The path of a layout that this one names, which counts from this one's folder. Empty when it has no folder.
     std::string nestedPath(const std::string& source) const;
-    /// Whether following its nested layouts never ends, as when one includes itself. It loads them to find out.
-    bool nestsEndlessly() const { return nestsDeeperThan(kDeepestInclusion); }
+    /// Those of `nestedPath`, each once.
+    const std::vector<std::string>& nestedPaths() const { return nestedPaths_; }
+
+    /// How many layouts deep its own nested layouts may go.
+    static constexpr int kDeepestNesting = 16;
+    enum class Nesting { kBounded, kTooDeep, kIncludesItself };
+    /// Whether its nested layouts end within the deepest nesting. It loads them to find out, and looks at each file
+    /// once for each depth at which it is reached.
+    Nesting nesting() const;
 
 private:
-    static constexpr int kDeepestInclusion = 16;
-
     void collectNestedPaths(const MornNode& node);
-    bool nestsDeeperThan(int levels) const;
 
     std::string path_;
     std::unique_ptr<MornTree> tree_;

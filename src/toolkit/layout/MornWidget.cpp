@@ -26,6 +26,12 @@ MornWidget* MornWidget::createWithLua(const char* name, const char* path, bool u
     return create(name, path, useScriptName, delayed, std::move(handler));
 }
 
+MornWidget* MornWidget::createNested(const char* name, const char* path, int depth) {
+    const RefPtr nested = makeRef<MornWidget>();
+    nested->depth_ = depth;
+    return nested->init(name, path, false, false, {}) ? nested.autoreleased() : nullptr;
+}
+
 MornWidget::~MornWidget() {
     queue_.clear();
     // One whose layout could not be read was never announced either.
@@ -34,11 +40,7 @@ MornWidget::~MornWidget() {
 }
 
 bool MornWidget::init(const char* name, const char* path, bool useScriptName, bool delayed, CreatedCallback callback) {
-    if (!(file_ = morn_init(path))) return false;
-    if (file_->nestsEndlessly()) {
-        log("The layout %s includes itself, or a layout that does", path);
-        return false;
-    }
+    if (!(file_ = morn_init(path)) || !acceptsNesting(path)) return false;
     Widget::init(name);
     path_ = path;
     if (useScriptName) setScriptFileNameByMorn(path_);
@@ -49,6 +51,15 @@ bool MornWidget::init(const char* name, const char* path, bool useScriptName, bo
     WidgetManager::sharedMgr()->onMornWidgetInited(this);
     if (!delayed) onCreated();
     return true;
+}
+
+bool MornWidget::acceptsNesting(const char* path) const {
+    using enum MornFile::Nesting;
+    MornFile::Nesting nesting = depth_ > MornFile::kDeepestNesting ? kTooDeep : kBounded;
+    if (depth_ == 0) nesting = file_->nesting();
+    if (nesting == kIncludesItself) log("The layout %s includes itself, or a layout that does", path);
+    if (nesting == kTooDeep) log("The layout %s nests layouts more than %d deep", path, MornFile::kDeepestNesting);
+    return nesting == kBounded;
 }
 
 void MornWidget::setScriptFileNameByMorn(std::string_view path) {
@@ -87,7 +98,7 @@ void MornWidget::createFromRootNode(const MornNode& root) {
 
 Widget* MornWidget::createFromNode(const MornNode& node) {
     if (node.property.type == CCGUI_TYPE_RADIO_GROUP) ++radioGroup_;
-    Widget* widget = createComponent(node, *file_, radioGroup_);
+    Widget* widget = createComponent(node, *file_, {.radioGroup = radioGroup_, .depth = depth_});
     if (widget) createChildren(*widget, node);
     return widget;
 }

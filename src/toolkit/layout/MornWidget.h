@@ -21,6 +21,9 @@ public:
                               CreatedCallback callback = {});
     static MornWidget* createWithLua(const char* name, const char* path, bool useScriptName, bool delayed,
                                      engine::ScriptHandler handler);
+    /// A layout that the one being built includes, at that depth below it. That one's check has covered it; should the
+    /// files have changed since, a depth beyond the deepest nesting is refused.
+    static MornWidget* createNested(const char* name, const char* path, int depth);
 
     ~MornWidget() override;
     bool init(const char* name, const char* path, bool useScriptName, bool delayed, CreatedCallback callback);
@@ -43,6 +46,7 @@ private:
         const MornNode* node = nullptr;
     };
 
+    bool acceptsNesting(const char* path) const;
     void createFromRootNode(const MornNode& root);
     Widget* createFromNode(const MornNode& node);
     void createChildren(Widget& parent, const MornNode& node);
@@ -58,6 +62,8 @@ private:
     CreatedCallback callback_;
     std::deque<DelayNodeInfo> queue_;
     int radioGroup_ = -1;
+    /// How far below the layout that a script asked for.
+    int depth_ = 0;
     bool delayed_ = false;
     bool createdCompletely_ = false;
 };

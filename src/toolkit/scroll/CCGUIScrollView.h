@@ -84,10 +84,10 @@ public:
 
     virtual void setStyle(CCGUIScrollViewStyle style) { style_ = style; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-    /// What is left of the speed after each frame of a glide.
+    /// What is left of the speed after each frame of a glide. At 0 or below a glide ends after its first frame.
     void setScrollDeaccelRate(float rate) { decelerationRate_ = rate; }
     float getScrollDeaccelRate() const { return decelerationRate_; }
-    /// The speed, in points a frame, at which a glide ends.
+    /// The speed, in points a frame, at which a glide ends. Below 0.01 it counts as 0.01.
     void setScrollDeaccelDist(float distance) { stopDistance_ = distance; }
     float getScrollDeaccelDist() const { return stopDistance_; }
     void setBounceDuration(float seconds) { bounceDuration_ = seconds; }
@@ -138,6 +138,8 @@ private:
     float pinchLength() const;
     void drag(const engine::Touch* touch);
     void noteDirection();
+    /// The stop distance, or the least that lets every glide end.
+    float glideStopDistance() const;
     void deaccelerateScrolling();
 
     engine::RefPtr<engine::Node> container_;
@@ -157,6 +159,7 @@ private:
     float touchLength_ = 0;
     engine::Point scrollDistance_;
     DragDirection direction_ = DragDirection::kNone;
+    int glideFrames_ = 0;
 
     bool fingerScalable_ = false;
     bool bounceable_ = true;

@@ -15,8 +15,10 @@ namespace {
 
 constexpr size_t kMostTouches = 3;
 constexpr char kGlideTimer[] = "glide";
-/// Some rates and stop distances make a glide endless; the estimates look no further than this.
+/// Some rates make a glide endless; it stops after this many frames, and the estimates look no further.
 constexpr int kLongestGlideFrames = 10000;
+/// In points a frame. A stop distance below it would let a glide creep on unseen, or for ever.
+constexpr float kSlowestGlide = 0.01f;
 
 float toInches(float points) {
     const GLView& view = GLView::shared();
@@ -63,6 +65,7 @@ void CCGUIScrollView::ccTouchEnded(Touch* touch, Event*) {
     const bool wasAlone = touches_.size() == 1 && isRecorded(touch);
     if (wasAlone && touchMoved_) {
         noteDirection();
+        glideFrames_ = 0;
         schedule(kGlideTimer, [this](float) { deaccelerateScrolling(); });
         tell(&CCGUIScrollViewDelegate::scrollViewDidScrollStart);
     } else if (wasAlone) {
@@ -95,7 +98,7 @@ void CCGUIScrollView::onExit() {
 
 Point CCGUIScrollView::calculateSpeed(Size distance) const {
     const auto speedFor = [this](float remaining) {
-        float speed = stopDistance_;
+        float speed = glideStopDistance();
         for (int frame = 0; remaining > 0 && frame < kLongestGlideFrames; ++frame) {
             remaining -= speed;
             speed /= decelerationRate_;
@@ -109,13 +112,17 @@ Point CCGUIScrollView::calculateSpeed(Size distance) const {
 Size CCGUIScrollView::calculateDistance(Point speed) const {
     const auto distanceFor = [this](float step) {
         float total = 0;
-        for (int frame = 0; step > stopDistance_ && frame < kLongestGlideFrames; ++frame) {
+        for (int frame = 0; step > glideStopDistance() && frame < kLongestGlideFrames; ++frame) {
             total += step;
             step *= decelerationRate_;
         }
         return total;
     };
     return {distanceFor(speed.x), distanceFor(speed.y)};
+}
+
+float CCGUIScrollView::glideStopDistance() const {
+    return stopDistance_ > kSlowestGlide ? stopDistance_ : kSlowestGlide;
 }
 
 bool CCGUIScrollView::isRecorded(const Touch* touch) const {
@@ -177,9 +184,12 @@ void CCGUIScrollView::deaccelerateScrolling() {
     scrollDistance_ = scrollDistance_ * decelerationRate_;
     setContentOffset(position);
 
-    const bool isFast = std::abs(scrollDistance_.x) > stopDistance_ || std::abs(scrollDistance_.y) > stopDistance_;
+    // A rate of 0 or below, or none at all, brings the content to a halt or turns it back: both end the glide.
+    const float stop = glideStopDistance();
+    const bool isFast = std::abs(scrollDistance_.x) > stop || std::abs(scrollDistance_.y) > stop;
+    const bool goesOn = decelerationRate_ > 0 && isFast && ++glideFrames_ < kLongestGlideFrames;
     const bool hasRoom = position.x > least.x && position.x < most.x && position.y > least.y && position.y < most.y;
-    if (isFast && hasRoom) return;
+    if (goesOn && hasRoom) return;
     decelerating_ = false;
     tell(&CCGUIScrollViewDelegate::scrollViewDidScrollStop);
     unschedule(kGlideTimer);

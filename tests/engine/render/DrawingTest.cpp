@@ -105,6 +105,49 @@ TEST_F(DrawingTest, BatchingKeepsTheOrderAcrossTexturesAndBlends) {
     EXPECT_EQ(pixel(180, 100), Color4B(255, 0, 255, 255));
 }
 
+TEST_F(DrawingTest, QuadsOfSeveralTexturesShareACallAndLookAsWithOneTextureACall) {
+    std::vector<Texture*> sheets;
+    for (int i = 0; i < 10; ++i) {
+        Image sheet = quarters();
+        sheet.paste(solidImage(10, 10, {static_cast<uint8_t>(25 * i), 90, static_cast<uint8_t>(200 - 9 * i), 160}), 5,
+                    5);
+        sheets.push_back(Texture::create(sheet));
+    }
+    // Sheets in turn, overlapping, grayed and lit; then a faded and a tinted one, which keep a call of one texture.
+    for (int i = 0; i < 40; ++i) {
+        Sprite* sprite = show(Sprite::createWithTexture(sheets[i % 3]), 30.0f + 22 * i, 300);
+        sprite->setRotation(7.0f * i);
+        if (i % 4 == 1) sprite->setGray(0.5f);
+        if (i % 5 == 2) sprite->setLight(0.4f);
+    }
+    show(Sprite::createWithTexture(sheets[0]), 100, 330)->setOpacity(128);
+    show(Sprite::createWithTexture(sheets[1]), 120, 330)->setColor({200, 120, 255});
+    // A plain box, one seen in perspective, another blend, and ten sheets in a row.
+    show(box({0, 0, 30, 30}), 900, 300);
+    show(Sprite::createWithTexture(sheets[1]), 480, 200)->setOrbit({.angleZ = 60, .angleX = 20});
+    show(Sprite::createWithTexture(sheets[0]), 500, 400)->setBlendFunc({BlendFunc::kOne, BlendFunc::kOne});
+    for (int i = 0; i < 10; ++i) show(Sprite::createWithTexture(sheets[i]), 40.0f + 45 * i, 500)->setScale(1.5f);
+
+    const auto drawn = [&](int textures) {
+        Renderer::shared().setMostTexturesPerCall(textures);
+        frames(2);
+        return std::pair{screenshot(), Renderer::shared().drawCalls()};
+    };
+    const auto [single, singleCalls] = drawn(1);
+    const std::pair<int, size_t> cases[] = {{8, 8}, {3, 10}, {2, 30}, {1, singleCalls}};
+    for (const auto& [textures, calls] : cases) {
+        const auto [picture, drawCalls] = drawn(textures);
+        EXPECT_EQ(drawCalls, calls) << textures;
+        EXPECT_EQ(test::shareDiffering(single, picture, 0), 0) << textures;
+    }
+    EXPECT_EQ(Renderer::shared().texturesPerCall(), 1);
+
+    loseContext();
+    const auto [afterLoss, callsAfterLoss] = drawn(8);
+    EXPECT_EQ(callsAfterLoss, 8u);
+    EXPECT_EQ(test::shareDiffering(single, afterLoss, 0), 0);
+}
+
 TEST_F(DrawingTest, Scale9KeepsItsBordersAndShrinksThemOnlyWhenItMust) {
     Image framed = solidImage(30, 30, kRed);
     framed.paste(solidImage(20, 16, kBlue), 4, 6);

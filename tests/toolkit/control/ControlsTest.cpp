@@ -121,6 +121,9 @@ TEST_F(ControlsTest, APickerTurnsUnderTheFingerAndKeepsItsDigitsWhenReshaped) {
     drag({250, 350}, {250, 300});
     runFor(3);
     EXPECT_FALSE(picker);
+
+    EXPECT_EQ(text("NumberPicker:create('wide', 33)"), "nil");
+    EXPECT_EQ(log.count("NumberPicker::create: 33 digits"), 1u);
 }
 
 TEST_F(ControlsTest, ACoolDownSweepsOverItsParentAndBlocksItMeanwhile) {
@@ -187,7 +190,7 @@ TEST_F(ControlsTest, AJoyStickReportsDirectionsAndRepeatsWhileHeld) {
     }
     EXPECT_NEAR(number("stick:get('m_foregroundImage'):getPositionX()"), 50 + 70.7, 0.1);
     runFor(1);
-    EXPECT_NEAR(number("#noted / 2"), 9, 2);
+    EXPECT_EQ(number("#noted / 2"), 10);
     notes();
     lift(400, 400);
     runFor(0.3);
@@ -197,6 +200,20 @@ TEST_F(ControlsTest, AJoyStickReportsDirectionsAndRepeatsWhileHeld) {
     run("stick:setActive(false)");
     runFor(0.3);
     EXPECT_EQ(notes(), "1 0");
+}
+
+TEST_F(ControlsTest, AStickSkinHasTwoStatesUnlessItsSheetTrimmedIt) {
+    run(R"(stick = add(JoyStick:create('stick'), 300, 300)
+           local two = ImageTexture:createWithFrameName("two")
+           local whole = two:getRect()
+           local upper = Rect(whole.x, whole.y, whole.width, whole.height / 2)
+           local trimmed = SpriteFrame:create(two:getTexture(), upper, false, Point(0, 12.5), Size(60, 50))
+           for _, skin in ipairs {ImageTexture:createWithTexture(two:getTexture(), whole), two,
+                                  ImageTexture:createWithFrame(trimmed)} do
+               stick:setStickButtonSkin(skin)
+               note(stick:getContentSize().width, stick:getContentSize().height)
+           end)");
+    EXPECT_EQ(notes(), "100 100 60 25 60 25");
 }
 
 }  // namespace

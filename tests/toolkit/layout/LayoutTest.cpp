@@ -187,6 +187,35 @@ TEST_F(LayoutTest, BadFilesGiveNilAndALineThatNamesThem) {
     EXPECT_EQ(notes(), "");
 }
 
+TEST_F(LayoutTest, NestingGoesSixteenLayoutsDeepAndNoFurther) {
+    for (int depth = 0; depth < 16; ++depth) {
+        screen(format("chain%d.xml", depth), format(R"(<UIView source="chain%d.xml"/>)", depth + 1));
+    }
+    screen("chain16.xml", "");
+    run("open('chain0.xml')");
+    std::string deepest = "layout";
+    for (int depth = 0; depth < 16; ++depth) deepest += ":getWidgets()[1]";
+    EXPECT_EQ(text("tolua.type(" + deepest + ")"), "MornWidget");
+
+    // Three ways down a fan of four files a level, each including the four of the next, stay within the limit; the
+    // fourth is a chain that goes one layout further. Only a walk that remembers what it has seen gets there soon.
+    const auto includes = [](const char* kind, int depth, int count) {
+        std::string elements;
+        for (int i = 0; i < count; ++i) elements += format(R"(<UIView source="%s%d_%d.xml"/>)", kind, depth, i);
+        return elements;
+    };
+    screen("wide.xml", includes("fan", 1, 3) + includes("way", 1, 1));
+    for (int depth = 1; depth <= 16; ++depth) {
+        for (int i = 0; i < 4; ++i)
+            screen(format("fan%d_%d.xml", depth, i), depth < 16 ? includes("fan", depth + 1, 4) : "");
+        screen(format("way%d_0.xml", depth), includes("way", depth + 1, 1));
+    }
+    screen("way17_0.xml", "");
+    EXPECT_EQ(text("open('wide.xml')"), "nil");
+    EXPECT_EQ(log.count(writable().path("wide.xml") + " nests layouts more than 16 deep"), 1u);
+    EXPECT_EQ(log.count("includes itself"), 0u);
+}
+
 TEST_F(LayoutTest, ReportsItsWholeLife) {
     screen("plain.xml", "<Box/>");
     run("watchLayouts() open('plain.xml') layout:setVisible(false) layout:setVisible(false) layout:setVisible(true)");

@@ -76,7 +76,8 @@ TEST_F(ScrollTest, ClipsToItselfAndToTheViewsAroundIt) {
 
 TEST_F(ScrollTest, DragsPastAThresholdGlidesOnAndSpringsBack) {
     ScrollView* view = redView({300, 2000});
-    view->setStyle(kScrollVertical);
+    EXPECT_TRUE(truth("type(CCGUIScrollViewStyle) == 'table' and type(CCGUIScrollViewDelegate) == 'table'"));
+    run("view:setStyle(1)");
     press(200, 150);
     moveTo(390, 156);
     moveTo(200, 158);
@@ -145,6 +146,25 @@ TEST_F(ScrollTest, GlideEstimatesEndWhateverTheFeel) {
             EXPECT_TRUE(std::isfinite(scroller->calculateDistance({5, 1e30f}).width));
         }
     }
+}
+
+TEST_F(ScrollTest, AGlideComesToRestAndASegmentedBoxSnapsWhateverTheFeel) {
+    // Room enough that a slowing glide ends before it reaches either end.
+    const ItemBox* box = strip(kItemBoxDown, 40, {300, 100});
+    run("view:setSegment(true) view:setScrollHandle(function(index) note(index) end)");
+    const std::pair<const char*, const char*> rateAndStop[] = {
+        {"0.96", "0"}, {"0.96", "-1"}, {"0.96", "0/0"}, {"-1", "1"},        {"-0.5", "0"},
+        {"1", "0"},    {"2", "-1"},    {"0/0", "0"},    {"math.huge", "0"}, {"0", "-math.huge"}};
+    for (const auto& [rate, stop] : rateAndStop) {
+        run(format("view:setScrollDeaccelRate(%s) view:setScrollDeaccelDist(%s) view:setContentOffset(Point(0, -2000))",
+                   rate, stop));
+        notes();
+        drag({200, 200}, {200, 140});
+        runFor(10);
+        EXPECT_NE(notes(), "") << rate << " " << stop;
+        EXPECT_EQ(std::fmod(box->getContentOffset().y, 100), 0) << rate << " " << stop;
+    }
+    EXPECT_TRUE(truth("view:getScrollDeaccelRate() == 0 and view:getScrollDeaccelDist() == -math.huge"));
 }
 
 TEST_F(ScrollTest, ItemBoxStacksInFourDirectionsAndKeepsTheFirstItemInPlace) {

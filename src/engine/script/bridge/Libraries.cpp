@@ -1,9 +1,11 @@
 #include "engine/script/bridge/Libraries.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "engine/script/bridge/State.h"
 
@@ -138,6 +140,26 @@ void forbidScriptFinalizers(lua_State* lua) {
     lua_pop(lua, 1);
 }
 
+/// Ending the process on a worker's thread would release what the GL thread is using. The GL thread ends it instead,
+/// once its pass is over, as os.exit would there; the worker's script stops here.
+int exitOnTheGlThread(lua_State* lua) {
+    int status = EXIT_SUCCESS;
+    if (lua_isboolean(lua, 1)) {
+        status = lua_toboolean(lua, 1) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } else {
+        status = static_cast<int>(luaL_optinteger(lua, 1, EXIT_SUCCESS));
+    }
+    Scheduler::shared().post([status] { std::exit(status); });
+    return luaL_error(lua, "os.exit(%d): the process is ending", status);
+}
+
+void replaceWorkersExit(lua_State* lua) {
+    lua_getglobal(lua, "os");
+    lua_pushcfunction(lua, exitOnTheGlThread);
+    lua_setfield(lua, -2, "exit");
+    lua_pop(lua, 1);
+}
+
 void logWithTraceback(lua_State* lua, int message) {
     luaL_traceback(lua, lua, textAt(lua, message).data(), 1);
     logLine("[LUA ERROR] " + std::string(textAt(lua, -1)));
@@ -148,6 +170,10 @@ void logWithTraceback(lua_State* lua, int message) {
 void openLibraries(State& state) {
     lua_State* lua = state.lua;
     luaL_openlibs(lua);
+    if (state.isWorker) {
+        state.watchForInterruption();
+        replaceWorkersExit(lua);
+    }
     lua_getglobal(lua, "tostring");
     state.pushClosure(printToLog, 1);
     lua_setglobal(lua, "print");

@@ -1,5 +1,7 @@
 #include "engine/script/bridge/State.h"
 
+#include <luajit.h>
+
 #include <cstdlib>
 
 #include "engine/core/Assert.h"
@@ -17,6 +19,11 @@ lua_State* newLuaState() {
     std::abort();
 }
 
+/// How often a worker's script looks whether it is interrupted.
+constexpr int kStepsBetweenChecks = 1000;
+/// The address is the registry's key of the bridge's state.
+constexpr char kStateKey = 0;
+
 bool failRunningCall(const char* assertion) {
     Call* call = Call::running();
     if (call) call->fail(format("ASSERT FAILED ON LUA EXECUTE: %s", assertion));
@@ -29,6 +36,26 @@ State::State(bool worker) : lua(newLuaState()), isWorker(worker), classes(*this)
     setAssertionHandler(failRunningCall);
     lua_pushcfunction(lua, reportLuaError);
     errorReporter_ = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+void State::watchForInterruption() {
+    // Compiled code runs past every hook. Opening the library "jit" turns the compiler on.
+    luaJIT_setmode(lua, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    lua_pushlightuserdata(lua, const_cast<char*>(&kStateKey));
+    lua_pushlightuserdata(lua, this);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+    lua_sethook(lua, failWhenInterrupted, LUA_MASKCOUNT, kStepsBetweenChecks);
+}
+
+void State::failWhenInterrupted(lua_State* running, lua_Debug*) {
+    lua_pushlightuserdata(running, const_cast<char*>(&kStateKey));
+    lua_rawget(running, LUA_REGISTRYINDEX);
+    const auto* state = static_cast<const State*>(lua_touserdata(running, -1));
+    lua_pop(running, 1);
+    if (!state || !state->isInterrupted_) return;
+    // At every step from now on, so that a script that catches the error fails again at once.
+    lua_sethook(running, failWhenInterrupted, LUA_MASKCOUNT, 1);
+    luaL_error(running, "the script is interrupted: the process is ending");
 }
 
 void State::pushClosure(lua_CFunction function, int upvalues) {
@@ -73,6 +100,7 @@ void State::freeSlots() {
 
 void State::close() {
     // The objects go last, so that their destructors find the handlers silent.
+    lua_sethook(lua, nullptr, 0, 0);
     lua_close(std::exchange(lua, nullptr));
     holdings.giveBackAll();
 }

@@ -37,6 +37,12 @@ public:
 
     void pushErrorReporter() { lua_rawgeti(lua, LUA_REGISTRYINDEX, errorReporter_); }
 
+    /// For a worker's state, once its libraries are open: makes `interrupt` work. Only the interpreter watches for
+    /// it, so the state compiles no code.
+    void watchForInterruption();
+    /// From any thread: the script that runs fails within its next steps, and so does every script after it.
+    void interrupt() { isInterrupted_ = true; }
+
     /// The coroutine that is calling native code, else the main one. Null once closed.
     lua_State* lua = nullptr;
     const bool isWorker = false;
@@ -47,6 +53,7 @@ public:
     Holdings holdings;
 
 private:
+    static void failWhenInterrupted(lua_State* running, lua_Debug* step);
     void freeSlots();
     void close();
 
@@ -57,6 +64,7 @@ private:
     std::mutex slotsMutex_;
     std::vector<int> slotsToFree_;
     std::atomic<bool> hasSlotsToFree_ = false;
+    std::atomic<bool> isInterrupted_ = false;
 };
 
 /// A string or a number as text, valid while it stays on the stack; the name of the type for anything else.

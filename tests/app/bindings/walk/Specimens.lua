@@ -21,6 +21,8 @@ function Specimens.Sprite() return Sprite:create("picture.png") end
 function Specimens.ImageTexture() return ImageTexture:createWithFrameName("frame", "2,2,2,2") end
 function Specimens.ImageBox(make) return ImageBox:create("a", make "ImageTexture") end
 function Specimens.SkinBox(make) return SkinBox:create("a", make "ImageTexture", CCGUI_SKIN_TYPE_BUTTON) end
+-- A class to scripts, but passed as its numbers.
+function Specimens.CCGUIScrollViewStyle() return math.random(-1, 3) end
 function Specimens.ActionInterval(make) return make "MoveBy" end
 Specimens.Action, Specimens.FiniteTimeAction = Specimens.ActionInterval, Specimens.ActionInterval
 function Specimens.IPlayer(make) return make "LWActionPlayer" end

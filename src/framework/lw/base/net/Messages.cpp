@@ -5,11 +5,11 @@
 void CGWPlayerMoveRequest::unpackFromBuffer(eng::iBinaryReader* reader) {
     flag = reader->ReadUChar();
     time = reader->ReadUInt();
-    const size_t before = cells.size();
+    cells.clear();
     for (uint32_t left = reader->ReadSize(); left > 0 && !reader->HasOverrun(); --left) {
         cells.push_back(reader->ReadUInt());
     }
-    if (reader->HasOverrun()) cells.resize(before);
+    if (reader->HasOverrun()) cells.clear();
 }
 
 void CGWPlayerMoveRequest::packToBuffer(eng::iBinaryWriter* writer) {

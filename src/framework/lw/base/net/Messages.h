@@ -14,7 +14,7 @@ struct CGWPlayerMoveRequest : LWNetEventBase {
     static constexpr int32_t kId = 0x30005;
 
     CGWPlayerMoveRequest() : LWNetEventBase(kId) {}
-    /// Adds to the cells that are there.
+    /// Replaces the cells of the message read before; a message that is cut short leaves none.
     void unpackFromBuffer(eng::iBinaryReader* reader) override;
     void packToBuffer(eng::iBinaryWriter* writer) override;
 
