@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/lw/base/package/Compression.h"
@@ -54,33 +57,45 @@ void measureWholeRead(const test::TempDir& dir, size_t size) {
                          bare / throughRegistry, 0.9);
 }
 
-/// Seconds for each look-up, when every file of the package is looked up once in random order.
-double secondsPerLookUp(const test::TempDir& dir, unsigned fileCount) {
+/// Seconds for each look-up, when every file of the package is looked up once in random order, and for each `find`
+/// of the same names, in the same order, in a `std::unordered_map`.
+std::pair<double, double> secondsPerLookUp(const test::TempDir& dir, unsigned fileCount) {
     constexpr size_t kPathSize = 32;
     std::vector<std::array<char, kPathSize>> paths(fileCount);
     const std::string file = dir.path("many.zpk");
+    std::unordered_map<std::string, unsigned> baseline;
     {
         const zp::PackagePtr package = zp::create(file);
         for (unsigned i = 0; i < fileCount; ++i) {
             std::snprintf(paths[i].data(), kPathSize, "ui/set%03u/icon_%06u.png", i % 500, i % 1000000);
             package->createFile(std::string(zp::kResourcePrefix) + paths[i].data(), 0, 0);
+            baseline.emplace(paths[i].data(), i);
         }
     }
     std::ranges::shuffle(paths, std::mt19937(1));
+    std::vector<std::string> names;
+    for (const auto& path : paths) names.emplace_back(path.data());
     zpk_open("many", 1, file.c_str());
     const auto lookUpAll = [&] {
         for (const auto& path : paths) {
             if (!zpk_file_existed(path.data())) std::abort();
         }
     };
-    const double seconds = bench::secondsPerCall(lookUpAll) / fileCount;
+    const auto findAll = [&] {
+        for (const std::string& name : names) {
+            if (baseline.find(name) == baseline.end()) std::abort();
+        }
+    };
+    const auto [seconds, baselineSeconds] = bench::bestSeconds(lookUpAll, findAll);
     const size_t before = bench::allocationCount();
     lookUpAll();
     const size_t allocations = bench::allocationCount() - before;
     bench::reportAtMost(engine::format("allocations in %u look-ups", fileCount), allocations, 0);
-    bench::report(engine::format("look-up among %u entries", fileCount), seconds * 1e9, "ns");
+    bench::report(engine::format("look-up among %u entries", fileCount), seconds / fileCount * 1e9, "ns");
+    bench::reportAtMost(engine::format("look-up among %u entries, against std::unordered_map::find", fileCount),
+                        seconds / baselineSeconds, 1);
     zpk_reset();
-    return seconds;
+    return {seconds / fileCount, baselineSeconds / fileCount};
 }
 
 }  // namespace
@@ -89,6 +104,6 @@ int main() {
     engine::setLogSink([](std::string_view) {});
     const test::TempDir dir;
     for (const size_t size : {16 << 10, 4 << 20}) measureWholeRead(dir, size);
-    const double few = secondsPerLookUp(dir, 2000);
-    bench::reportAtMost("look-up among 200,000 entries against 2,000", secondsPerLookUp(dir, 200000) / few, 2);
+    const double few = secondsPerLookUp(dir, 2000).first;
+    bench::reportAtMost("look-up among 200,000 entries against 2,000", secondsPerLookUp(dir, 200000).first / few, 2);
 }

@@ -2,6 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
@@ -30,9 +35,15 @@ constexpr int kCrowd = 500;
 
 /// What a crowd's frame costs, and how it is drawn.
 struct CrowdFrame {
+    std::vector<double> frames;
     double seconds = 0;
     size_t drawCalls = 0;
 };
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
 
 LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell, bool named = false) {
     LWGroupPlayer* figure = LWGroupPlayer::create();
@@ -58,7 +69,10 @@ LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell, bool na
     return walker;
 }
 
+/// The frames differ (walkers stop, look for a path and start again), so the time of one is the median of many, after
+/// the crowd has spread out.
 CrowdFrame crowdFrame(int count, bool named = false) {
+    constexpr int kTimedFrames = 150;
     const test::TempDir folder;
     test::writeFigure(folder, IPlayer::kLeadingPart, test::kRed, 1);
     test::writeFigure(folder, IPlayer::kHairPart, test::kGreen, 2);
@@ -75,8 +89,15 @@ CrowdFrame crowdFrame(int count, bool named = false) {
         test::Screen::frames();
     };
     for (int i = 0; i < 60; ++i) frame();
-    const double seconds = bench::secondsPerCall(frame, 3);
-    return {seconds, Renderer::shared().drawCalls()};
+    CrowdFrame timed;
+    for (int i = 0; i < kTimedFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        timed.frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    timed.seconds = median(timed.frames);
+    timed.drawCalls = Renderer::shared().drawCalls();
+    return timed;
 }
 
 /// Quads of several sheets in one call, against today's one texture a call, in turns.
@@ -154,18 +175,21 @@ void crossLargeMap() {
 int main() {
     setLogSink([](std::string_view) {});
     const test::Stage stage;
-    // The best of several turns, so that a busy moment of the machine does not fall on one size alone.
-    double fiveHundred = HUGE_VAL;
-    double twoThousand = HUGE_VAL;
+    // The sizes take turns, so that a busy moment of the machine does not fall on one alone, and each turn builds its
+    // crowds afresh, in memory laid out anew: the figure is the median of the turns' ratios.
+    std::vector<double> fiveHundredFrames;
+    std::vector<double> ratios;
     for (int turn = 0; turn < 5; ++turn) {
-        twoThousand = std::min(twoThousand, crowdFrame(2000).seconds);
-        fiveHundred = std::min(fiveHundred, crowdFrame(kCrowd).seconds);
+        const double twoThousand = crowdFrame(2000).seconds;
+        const CrowdFrame crowd = crowdFrame(kCrowd);
+        std::ranges::copy(crowd.frames, std::back_inserter(fiveHundredFrames));
+        ratios.push_back(twoThousand / 4 / crowd.seconds);
     }
+    const double fiveHundred = median(fiveHundredFrames);
     bench::reportAtMost("draw calls for 500 actors whose two parts have a sheet each", crowdFrame(kCrowd).drawCalls, 2);
     bench::reportAtMost("a frame of 500 walking two-part actors in view, before rasterising", fiveHundred * 1e3, 3,
                         "ms");
-    bench::reportAtMost("cost of an actor among 2,000, against one among 500", twoThousand / 4 / fiveHundred, 1.25,
-                        "x");
+    bench::reportAtMost("cost of an actor among 2,000, against one among 500", median(ratios), 1.25, "x");
     compareTextureSlots();
     crossLargeMap();
 }

@@ -116,8 +116,13 @@ local function emitOverload(hasSelf, parameters, statement)
     functionCount = functionCount + 1
     local name = "overload" .. functionCount
     local lines = { "// " .. cpp(_curr_code):match("[^\n]*"), ("void %s(bridge::Call& call) {"):format(name) }
-    local conditions, arguments, outs = {}, {}, {}
+    local conditions, arguments, outs, shape = {}, {}, {}, {}
     if hasSelf then parameters = { { type = scope.type .. "&" }, unpack(parameters) } end
+    for index, parameter in ipairs(parameters) do
+        local omitted = parameter.default and " | bridge::kOmitted" or ""
+        shape[index] = ("bridge::exactLuaTypes<%s>()%s"):format(parameter.type, omitted)
+    end
+    table.insert(lines, ("    if (!call.mayFit<%s>()) return;"):format(table.concat(shape, ", ")))
     for index, parameter in ipairs(parameters) do
         local variable = "argument" .. index
         local condition = variable .. ".read(call)"

@@ -2,6 +2,8 @@
 // change the tree again, so each step checks that the child is still where it was.
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/core/Assert.h"
 #include "engine/scene/Node.h"
@@ -20,6 +22,18 @@ int levelOf(const Node* node) {
     return level;
 }
 
+/// Children leave from either end: a list is emptied first to last, or last to first. So both ends are searched.
+std::vector<RefPtr<Node>>::iterator placeOf(std::vector<RefPtr<Node>>& children, const Node* child) {
+    auto front = children.begin();
+    auto back = children.end();
+    while (front != back) {
+        if (*front == child) return front;
+        if (*--back == child) return back;
+        ++front;
+    }
+    return children.end();
+}
+
 int heightOf(const Node* node) {
     int height = 0;
     for (const RefPtr<Node>& child : node->getChildren()) height = std::max(height, heightOf(child));
@@ -31,9 +45,20 @@ int heightOf(const Node* node) {
 template <class Visitor>
 void Node::forEachChild(Visitor visit) {
     const RefPtr self(this);
-    const std::vector<RefPtr<Node>> children = getChildren();
-    for (const RefPtr<Node>& child : children) {
-        if (child->parent_ == this) visit(*child);
+    // A visit may change the list, so this goes through a copy: on the stack when it is short, as most lists are.
+    constexpr size_t kShortList = 8;
+    const std::vector<RefPtr<Node>>& children = getChildren();
+    const auto visitAll = [&](std::span<const RefPtr<Node>> copy) {
+        for (const RefPtr<Node>& child : copy) {
+            if (child->parent_ == this) visit(*child);
+        }
+    };
+    if (children.size() <= kShortList) {
+        std::array<RefPtr<Node>, kShortList> copy;
+        std::ranges::copy(children, copy.begin());
+        visitAll(std::span(copy).first(children.size()));
+    } else {
+        visitAll(std::vector(children));
     }
 }
 
@@ -155,7 +180,7 @@ void Node::detach(Node* child, bool cleanup) {
     if (cleanup && child->parent_ == this) child->cleanup();
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
-    children_.erase(std::find(children_.rbegin(), children_.rend(), child).base() - 1);
+    children_.erase(placeOf(children_, child));
     child->onDetached();
 }
 

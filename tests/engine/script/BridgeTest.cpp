@@ -150,6 +150,14 @@ TEST_F(Bridge, AnObjectInItsDestructorCannotBeKept) {
     EXPECT_FALSE(dog_->companion);
 }
 
+TEST_F(Bridge, AnObjectInItsDestructorIsOnlyWhatIsLeftOfIt) {
+    // By the time the handler runs, the Named part of the dog has gone: it was seen as one before.
+    EXPECT_TRUE(
+        fails("local d = Dog:new(); d.onDestroy = function(self) return self.name end; dog.companion = d;"
+              "d:release(); d.name = 'rex'; dog.companion = nil",
+              "self is Dog; Named expected"));
+}
+
 TEST_F(Bridge, LentAndLightObjectsEndSafely) {
     run("function keep(object) kept = object; return Plain.visit(object, nil) end");
     auto plain = std::make_unique<Plain>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <lua.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,6 +91,46 @@ bool read(Call& call, T& value) {
         if (!readPointer(call, held, Call::Nil::Refused)) return false;
         value = *held;
         return true;
+    }
+}
+
+constexpr uint16_t luaTypeBit(int luaType) {
+    return static_cast<uint16_t>(1u << (luaType + 1));
+}
+constexpr uint16_t kAnyLuaType = 0xFFFF;
+constexpr uint16_t kOmitted = luaTypeBit(LUA_TNONE) | luaTypeBit(LUA_TNIL);
+constexpr uint16_t kObjectTypes = luaTypeBit(LUA_TUSERDATA) | luaTypeBit(LUA_TLIGHTUSERDATA);
+
+/// The Lua types that an argument for a parameter of that type can have when it fits without coercion: a superset of
+/// what `Argument<T>` reads then, so that the chooser can pass over an overload without reading its arguments.
+template <class T>
+constexpr uint16_t exactLuaTypes() {
+    using Bare = std::remove_cvref_t<T>;
+    using Pointee = std::remove_pointer_t<T>;
+    if constexpr (std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>> && Scalar<Bare>) {
+        return kOmitted | exactLuaTypes<Bare>();
+    } else if constexpr (std::is_pointer_v<T> && Scalar<Pointee> && !std::is_const_v<Pointee> &&
+                         !std::is_same_v<Pointee, char>) {
+        return kOmitted | exactLuaTypes<Pointee>();
+    } else if constexpr (std::is_same_v<Bare, bool>) {
+        return luaTypeBit(LUA_TBOOLEAN);
+    } else if constexpr (Integer<Bare> || std::is_floating_point_v<Bare>) {
+        return luaTypeBit(LUA_TNUMBER);
+    } else if constexpr (std::is_same_v<Bare, const char*>) {
+        return luaTypeBit(LUA_TSTRING) | luaTypeBit(LUA_TNIL);
+    } else if constexpr (std::is_same_v<Bare, std::string> || std::is_same_v<Bare, std::string_view> ||
+                         std::is_same_v<Bare, ByteSpan> || std::is_same_v<Bare, Bytes>) {
+        return luaTypeBit(LUA_TSTRING);
+    } else if constexpr (std::is_same_v<Bare, ScriptHandler>) {
+        return luaTypeBit(LUA_TFUNCTION) | luaTypeBit(LUA_TNIL) | luaTypeBit(LUA_TNUMBER);
+    } else if constexpr (std::is_pointer_v<Bare> || kIsA<Bare, std::unique_ptr>) {
+        return kObjectTypes | luaTypeBit(LUA_TNIL);
+    } else if constexpr (kIsA<Bare, std::vector>) {
+        return kObjectTypes | luaTypeBit(LUA_TTABLE);
+    } else if constexpr (std::is_class_v<Bare>) {
+        return kObjectTypes;
+    } else {
+        return kAnyLuaType;
     }
 }
 

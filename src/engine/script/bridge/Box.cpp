@@ -17,9 +17,19 @@ Box& Box::push(lua_State* lua, const BoundClass& boundClass, size_t valueSize) {
 }
 
 Box* Box::at(lua_State* lua, int index) {
-    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) < sizeof(Box)) return nullptr;
+    return lua_type(lua, index) == LUA_TUSERDATA ? inUserdata(lua, index) : nullptr;
+}
+
+Box* Box::inUserdata(lua_State* lua, int index) {
+    if (lua_objlen(lua, index) < sizeof(Box)) return nullptr;
     Box* box = static_cast<Box*>(lua_touserdata(lua, index));
     return box->mark == &kBoxMark ? box : nullptr;
+}
+
+void Box::recast(Trackable& living, const std::type_info& type, Cast cast) {
+    castFrom_ = &typeid(living);
+    castTo_ = &type;
+    castObject_ = cast(&living);
 }
 
 void Box::pushFields(lua_State* lua, int index) {

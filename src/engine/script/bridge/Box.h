@@ -17,11 +17,23 @@ struct alignas(double) Box {
     static Box& push(lua_State* lua, const BoundClass& boundClass, size_t valueSize);
     /// Null for any other Lua value.
     static Box* at(lua_State* lua, int index);
+    /// The same, for a place that is known to hold a full userdata.
+    static Box* inUserdata(lua_State* lua, int index);
 
     /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
     void pushFields(lua_State* lua, int index);
 
     bool isGone() const { return !value && !object; }
+
+    using Cast = void* (*)(Trackable* object);
+    /// The living object as that type, or null. `cast` finds it; its answer is kept while the object's dynamic type
+    /// stays the same, which it does not while the object is being built or destroyed.
+    void* objectAs(const std::type_info& type, Cast cast) {
+        Trackable* living = object.get();
+        if (!living) return nullptr;
+        if (&typeid(*living) != castFrom_ || &type != castTo_) recast(*living, type, cast);
+        return castObject_;
+    }
 
     /// Tells boxes from the userdata of other libraries.
     const void* mark = nullptr;
@@ -37,6 +49,13 @@ struct alignas(double) Box {
     void* value = nullptr;
     const std::type_info* valueType = nullptr;
     Destructor destructor = nullptr;
+
+private:
+    void recast(Trackable& living, const std::type_info& type, Cast cast);
+
+    const std::type_info* castFrom_ = nullptr;
+    const std::type_info* castTo_ = nullptr;
+    void* castObject_ = nullptr;
 };
 
 }  // namespace engine::script

@@ -1,5 +1,6 @@
 #include "engine/script/bridge/Call.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -32,7 +33,11 @@ Call::Call(State& state, lua_State* lua, const Member& member)
       outerCall_(std::exchange(runningCall, this)),
       outerLua_(std::exchange(state.lua, lua)),
       outerPins_(state.objects.pinCount()),
-      lastArgument_(lua_gettop(lua)) {}
+      lastArgument_(lua_gettop(lua)) {
+    for (int index = 1; index <= std::min(lastArgument_, kKnownTypes); ++index) {
+        knownTypes_[index] = static_cast<int8_t>(lua_type(lua, index));
+    }
+}
 
 Call::~Call() {
     state_.objects.unpinTo(outerPins_);
@@ -80,8 +85,10 @@ bool Call::attempt(std::span<const Overload> overloads, int first) {
         coerces_ = coerces;
         for (const Overload overload : overloads) {
             next_ = first;
+            hasRead_ = false;
             overload(*this);
             if (hasBegun_ || !failure_.empty()) return true;
+            if (!hasRead_) continue;
             state_.objects.unpinTo(outerPins_);
             lua_settop(lua_, lastArgument_);
         }
@@ -89,9 +96,8 @@ bool Call::attempt(std::span<const Overload> overloads, int first) {
     return false;
 }
 
-bool Call::begin() {
-    // Lua passes unary operators a second operand.
-    while (next_ <= lastArgument_ && member_.kind != Member::Metamethod) {
+bool Call::beginWithLeftovers() {
+    while (next_ <= lastArgument_) {
         // A trailing nil is dropped only when no overload has a parameter for it.
         if (!coerces_ || !skipOmitted()) return refuse("no value");
     }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <lua.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "engine/script/ScriptHandler.h"
+#include "engine/script/bridge/Box.h"
 #include "engine/script/bridge/Package.h"
 
-struct lua_State;
-
 namespace engine::script {
-
-struct Box;
 
 /// One call of a script into native code. Nothing here raises a Lua error: failures are noted, and raised once the
 /// call has been left. Function bodies in .pkg files know it as `call`.
@@ -46,11 +46,21 @@ public:
     // The rest is for generated code. Each reader takes the next argument, and gives false when that does not fit.
 
     enum class Nil { Refused, Allowed };
-    using Cast = void* (*)(Trackable* object);
+    using Cast = Box::Cast;
 
     bool read(bool& value);
-    bool read(double& value);
-    bool read(float& value);
+    bool read(double& value) {
+        if (nextType() != LUA_TNUMBER) return readCoercedNumber(value);
+        value = lua_tonumber(lua_, nextIndex());
+        return accept();
+    }
+    bool read(float& value) {
+        double number = 0;
+        if (!read(number)) return false;
+        if (std::abs(number) > kFloatMax) number = std::copysign(HUGE_VAL, number);
+        value = static_cast<float>(number);
+        return true;
+    }
     bool read(std::string_view& value);
     bool read(std::string& value);
     bool read(const char*& value);
@@ -69,8 +79,27 @@ public:
     bool isAtTable() const;
     bool readElements(void* list, bool (*readElement)(Call& call, void* list));
 
+    /// False when the arguments cannot fit without coercion, going by their Lua types alone: each parameter's entry
+    /// holds the bits `1 << (type + 1)` of the types that it can take then. Always true while coercing.
+    template <uint16_t... parameters>
+    bool mayFit() {
+        if (!coerces_) {
+            // Without coercion, `begin` refuses what is left over.
+            constexpr int kCount = sizeof...(parameters);
+            if (lastArgument_ - next_ >= kCount && member_.kind != Member::Metamethod) return false;
+            int index = next_;
+            if (!((parameters & (1u << (typeAt(index++) + 1))) && ...)) return false;
+        }
+        return hasRead_ = true;
+    }
+
     /// True when no argument is left over; from then on, this overload is the one that was called.
-    bool begin();
+    bool begin() {
+        // Lua passes unary operators a second operand.
+        if (next_ <= lastArgument_ && member_.kind != Member::Metamethod) return beginWithLeftovers();
+        beforeResults_ = lua_gettop(lua_);
+        return hasBegun_ = true;
+    }
 
     /// Pushes an object that the script owns from now on, or nil.
     void pushOwned(Trackable* object, bool isLocal);
@@ -86,8 +115,18 @@ private:
     void choose(std::span<const Overload> overloads);
     bool attempt(std::span<const Overload> overloads, int first);
     int nextIndex() const { return element_ ? element_ : next_; }
-    int nextType() const;
-    bool accept();
+    int nextType() const { return element_ ? lua_type(lua_, element_) : typeAt(next_); }
+    int typeAt(int index) const {
+        if (index > lastArgument_) return LUA_TNONE;
+        return index <= kKnownTypes ? knownTypes_[index] : lua_type(lua_, index);
+    }
+    bool accept() {
+        if (!element_) ++next_;
+        return true;
+    }
+    bool readCoercedNumber(double& value);
+    bool beginWithLeftovers();
+    static constexpr double kFloatMax = std::numeric_limits<float>::max();
     bool refuse(std::string_view expected);
     bool refuse(const std::type_info& expected);
     bool readsAs(int luaType);
@@ -103,6 +142,9 @@ private:
 
     // Places on the Lua stack.
     int lastArgument_ = 0;
+    /// The Lua types of the first arguments, looked up once: an overload that does not fit reads them again.
+    static constexpr int kKnownTypes = 7;
+    int8_t knownTypes_[kKnownTypes + 1] = {};
     int firstArgument_ = 1;
     int next_ = 1;
     int element_ = 0;  // while a table is read, its current element stands in for the next argument
@@ -111,6 +153,8 @@ private:
     /// Whether numbers and strings may stand for each other, fractions for integers and nil for false.
     bool coerces_ = true;
     bool hasBegun_ = false;
+    /// Whether the overload being tried has read anything, which is undone when it does not fit.
+    bool hasRead_ = false;
     /// Of all the overloads' objections, the one made furthest into the arguments.
     int refusedAt_ = 0;
     std::string refusal_;

@@ -36,16 +36,6 @@ std::string describeArgument(lua_State* lua, int index) {
 
 }  // namespace
 
-int Call::nextType() const {
-    if (element_) return lua_type(lua_, element_);
-    return next_ > lastArgument_ ? LUA_TNONE : lua_type(lua_, next_);
-}
-
-bool Call::accept() {
-    if (!element_) ++next_;
-    return true;
-}
-
 bool Call::refuse(std::string_view expected) {
     if (!coerces_ || next_ <= refusedAt_) return false;
     refusedAt_ = next_;
@@ -80,19 +70,10 @@ bool Call::read(bool& value) {
     return accept();
 }
 
-bool Call::read(double& value) {
+bool Call::readCoercedNumber(double& value) {
     if (!readsAs(LUA_TNUMBER)) return false;
     value = lua_tonumber(lua_, nextIndex());
     return accept();
-}
-
-bool Call::read(float& value) {
-    using Limits = std::numeric_limits<float>;
-    double number = 0;
-    if (!read(number)) return false;
-    if (std::abs(number) > Limits::max()) number = std::copysign(Limits::infinity(), number);
-    value = static_cast<float>(number);
-    return true;
 }
 
 bool Call::readInteger(uint64_t& bits, size_t size, bool isSigned) {
@@ -147,7 +128,7 @@ bool Call::read(ScriptHandler& value) {
 }
 
 Box* Call::nextBox() {
-    return nextType() == LUA_TUSERDATA ? Box::at(lua_, nextIndex()) : nullptr;
+    return nextType() == LUA_TUSERDATA ? Box::inUserdata(lua_, nextIndex()) : nullptr;
 }
 
 bool Call::readObject(void*& object, const std::type_info& type, Cast cast, Nil nil) {
@@ -157,9 +138,10 @@ bool Call::readObject(void*& object, const std::type_info& type, Cast cast, Nil 
         if (!known) return refuse(type);
         state_.objects.push(*known);
         lua_replace(lua_, nextIndex());
+        if (!element_ && next_ <= kKnownTypes) knownTypes_[next_] = LUA_TUSERDATA;
     }
     Box* box = nextBox();
-    object = box ? cast(box->object) : nullptr;
+    object = box ? box->objectAs(type, cast) : nullptr;
     if (!object) return refuse(type);
     // A handler called from a destructor may look at its object, but nothing may take a reference to it.
     if (next_ >= firstArgument_ && box->counted && box->counted->isBeingDestroyed()) {

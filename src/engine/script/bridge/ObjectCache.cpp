@@ -59,20 +59,8 @@ void ObjectCache::anchor(lua_State* lua, int index) {
     lua_pop(lua, 1);
 }
 
-void ObjectCache::pin(Box& box, int index) {
-    pins_.push_back(&box);
-    if (box.counted) box.counted->retain();
-    // The call may give the object an owner beside the script.
-    if (box.isLocal && box.hasFields) anchor(state_.lua, index);
-}
-
-void ObjectCache::unpinTo(size_t count) {
-    while (pins_.size() > count) {
-        const Box* box = pins_.back();
-        pins_.pop_back();
-        // A singleton can be deleted outright, whatever its count.
-        if (box->counted && box->object) box->counted->release();
-    }
+void ObjectCache::anchorPinned(int index) {
+    anchor(state_.lua, index);
 }
 
 size_t ObjectCache::timesPinned(const Trackable& object) const {

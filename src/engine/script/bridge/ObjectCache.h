@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/script/bridge/Box.h"
 
 namespace engine::script {
@@ -18,9 +19,21 @@ public:
     void anchor(lua_State* lua, int index);
 
     /// Marks an object as in use by a native call, and keeps a counted one alive, until `unpinTo`.
-    void pin(Box& box, int index);
+    void pin(Box& box, int index) {
+        pins_.push_back(&box);
+        if (box.counted) box.counted->retain();
+        // The call may give the object an owner beside the script.
+        if (box.isLocal && box.hasFields) anchorPinned(index);
+    }
     size_t pinCount() const { return pins_.size(); }
-    void unpinTo(size_t count);
+    void unpinTo(size_t count) {
+        while (pins_.size() > count) {
+            const Box* box = pins_.back();
+            pins_.pop_back();
+            // A singleton can be deleted outright, whatever its count.
+            if (box->counted && box->object) box->counted->release();
+        }
+    }
     size_t timesPinned(const Trackable& object) const;
 
     /// The light userdata that `atAddress` turns back into the object while it lives.
@@ -28,6 +41,7 @@ public:
     Trackable* atAddress(const void* address) const;
 
 private:
+    void anchorPinned(int index);
     static int onCollection(lua_State* lua);
     void awaitCollection(lua_State* lua);
     void sweep(lua_State* lua);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 /// The package file, as docs/formats.md describes it.
 namespace zp {
@@ -68,14 +71,46 @@ static_assert(sizeof(FileEntry) == kEntrySize);
 /// Names are the same whatever the case of their ASCII letters and the direction of their slashes.
 constexpr uint8_t foldNameByte(char character) {
     const auto byte = static_cast<uint8_t>(character);
-    if (byte == '\\') return '/';
-    return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte;
+    const bool isUpper = static_cast<uint8_t>(byte - 'A') < 26;
+    return byte == '\\' ? '/' : static_cast<uint8_t>(byte + (isUpper << 5));
 }
 
+constexpr uint64_t kNameMultiplier = 131;
+
+/// Eight bytes of a name, the first in the lowest, folded as `foldNameByte` folds each.
+constexpr uint64_t foldNameWord(uint64_t word) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighBits = 0x80 * kOnes;
+    const uint64_t low7 = word & 0x7F * kOnes;
+    // The high bit of each byte says: an ASCII capital letter; a backslash.
+    const uint64_t isUpper = (low7 + (0x80 - 'A') * kOnes) & ~(low7 + (0x80 - 'Z' - 1) * kOnes) & ~word & kHighBits;
+    const uint64_t other = word ^ '\\' * kOnes;
+    const uint64_t isBackslash = ~(((other & 0x7F * kOnes) + 0x7F * kOnes) | other) & kHighBits;
+    return word + (isUpper >> 2) - (isBackslash >> 7) * ('\\' - '/');
+}
+
+/// For each byte, `hash * 131 + byte`. Eight bytes at a time, side by side: pairs in 16-bit lanes, then fours in 32-bit
+/// ones, where no sum can overflow.
 constexpr uint64_t hashName(std::string_view name) {
-    constexpr uint64_t kMultiplier = 131;
+    constexpr uint64_t k2 = kNameMultiplier * kNameMultiplier, k4 = k2 * k2, k8 = k4 * k4;
+    constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FF, kEvenPairs = 0x0000FFFF0000FFFF;
     uint64_t hash = 0;
-    for (const char character : name) hash = hash * kMultiplier + foldNameByte(character);
+    size_t index = 0;
+    for (; index + 8 <= name.size(); index += 8) {
+        uint64_t word = 0;
+        if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+            for (size_t place = 0; place < 8; ++place) {
+                word |= uint64_t{static_cast<uint8_t>(name[index + place])} << (8 * place);
+            }
+        } else {
+            std::memcpy(&word, name.data() + index, sizeof word);
+        }
+        word = foldNameWord(word);
+        const uint64_t pairs = (word & kEvenBytes) * kNameMultiplier + (word >> 8 & kEvenBytes);
+        const uint64_t fours = (pairs & kEvenPairs) * k2 + (pairs >> 16 & kEvenPairs);
+        hash = hash * k8 + (fours & 0xFFFFFFFF) * k4 + (fours >> 32);
+    }
+    for (; index < name.size(); ++index) hash = hash * kNameMultiplier + foldNameByte(name[index]);
     return hash;
 }
 

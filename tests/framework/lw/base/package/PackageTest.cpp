@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <zlib.h>
 
+#include <cctype>
 #include <random>
 
 #include "framework/lw/base/package/Compression.h"
@@ -99,6 +100,24 @@ TEST_F(Package, ReadsAndExtendsOneAssembledByHand) {
     package = zp::open(path, zp::kOpenReadOnly | zp::kOpenWithoutNames);
     EXPECT_TRUE(package->hasFile("a") && !package->getFileInfo(0));
     EXPECT_FALSE(package->removeFile("a") || add(*package, "b", "") || package->setReserved(0, 1));
+}
+
+TEST_F(Package, NamesHashAsTheFormatSays) {
+    const std::string_view names[] = {"",
+                                      "a",
+                                      "B\\c",
+                                      "ui/icon.",
+                                      "ui/ICON.p",
+                                      "UI\\set042/icon_000123.PNG",
+                                      "scripts/game/a_rather_long_name_for_a_module.lua"};
+    for (const std::string_view name : names) {
+        uint64_t expected = 0;
+        for (const char character : name) {
+            const char folded = character == '\\' ? '/' : static_cast<char>(std::tolower(character));
+            expected = expected * 131 + static_cast<uint8_t>(folded);
+        }
+        EXPECT_EQ(zp::hashName(name), expected) << name;
+    }
 }
 
 TEST_F(Package, RefusesDamagedHeadersAndTables) {
