@@ -8,6 +8,8 @@ local scopes = {}
 local scope
 local nextIsAnyThread = false
 local functionCount = 0
+--- The number of parameters of each overload, by name, `self` left out.
+local lengths = {}
 
 local function trim(text)
     return (text:gsub("^%s+", ""):gsub("%s+$", ""))
@@ -115,6 +117,7 @@ end
 local function emitOverload(hasSelf, parameters, statement)
     functionCount = functionCount + 1
     local name = "overload" .. functionCount
+    lengths[name] = #parameters
     local lines = { "// " .. cpp(_curr_code):match("[^\n]*"), ("void %s(bridge::Call& call) {"):format(name) }
     local conditions, arguments, outs, shape = {}, {}, {}, {}
     if hasSelf then parameters = { { type = scope.type .. "&" }, unpack(parameters) } end
@@ -200,6 +203,30 @@ local function callExpression(head, bodyName, arguments)
     return ("%s(%s)"):format(callee, table.concat(arguments, ", "))
 end
 
+local DIRECT_TYPES = { float = true, double = true }
+
+--- Writes the overload that reads a method's plain numbers without the chooser, when its parameters are just that.
+local function emitDirect(head, bodyName, parameters)
+    if #parameters == 0 then return nil end
+    local variables, declarations = {}, {}
+    for index, parameter in ipairs(parameters) do
+        if not DIRECT_TYPES[parameter.type] or parameter.default then return nil end
+        variables[index] = "argument" .. index + 1
+        declarations[index] = ("    %s %s = 0;"):format(parameter.type, variables[index])
+    end
+    local name = "direct" .. functionCount
+    local form = head.result == "void" and "static_cast<void>(%s)" or "bridge::give(call, %s)"
+    local arguments = { "(*self)", unpack(variables) }
+    table.insert(code, table.concat({
+        ("void %s(bridge::Call& call) {"):format(name),
+        ("    %s* self = nullptr;"):format(scope.type),
+        table.concat(declarations, "\n"),
+        ("    if (!bridge::readDirectly(call, %s)) return;"):format(table.concat({ "self", unpack(variables) }, ", ")),
+        ("    %s;\n}\n"):format(form:format(callExpression(head, bodyName, arguments))),
+    }, "\n"))
+    return { name = name, length = #parameters, of = "overload" .. functionCount }
+end
+
 function Function(declaration, parameterList)
     local text = takeKeyword(cpp(declaration), "explicit")
     if text:find("[;{}]") then reject("each declaration needs a line of its own") end
@@ -214,6 +241,11 @@ function Function(declaration, parameterList)
         local form = head.result == "void" and "static_cast<void>(%s)" or "bridge::give(call, %s)"
         return form:format(callExpression(head, bodyName, arguments))
     end))
+    if kindOf(head) == "Method" then
+        local member = scope.members[head.scriptName]
+        member.directs = member.directs or {}
+        table.insert(member.directs, emitDirect(head, bodyName, parameters))
+    end
 end
 
 ---------------------------------------------------------------------------------------------------- other declarations
@@ -282,12 +314,23 @@ local function emitArray(type, name, items)
     return name
 end
 
+--- A member's direct overload, when it has one and no other overload can take as many arguments.
+local function directOf(member)
+    local direct = member.directs and #member.directs == 1 and member.directs[1]
+    if not direct then return "nullptr" end
+    for _, overload in ipairs(member) do
+        if overload ~= direct.of and lengths[overload] >= direct.length then return "nullptr" end
+    end
+    return direct.name
+end
+
 local function emitScope(each, id)
     local members, bases = {}, {}
     for index, member in ipairs(each.members) do
-        members[index] = ('{"%s", "%s", bridge::Member::%s, %s, %s}'):format(
+        local overloads = emitArray("bridge::Overload", ("overloads%d_%d"):format(id, index), member)
+        members[index] = ('{"%s", "%s", bridge::Member::%s, %s, %s, %s}'):format(
             member.name, (each.name and each.name .. "." or "") .. member.name, member.kind,
-            tostring(member.anyThread == true), emitArray("bridge::Overload", ("overloads%d_%d"):format(id, index), member))
+            tostring(member.anyThread == true), overloads, directOf(member))
     end
     for index, base in ipairs(each.bases) do bases[index] = ("&typeid(%s)"):format(base) end
     return ("{%s, %s, %s, %s, %s}"):format(

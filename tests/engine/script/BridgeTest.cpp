@@ -144,6 +144,24 @@ TEST_F(Bridge, AnObjectOutlivesTheCallInWhichItIsReleased) {
     EXPECT_TRUE(truth("alive and legs == 4 and tolua.isnull(made)"));
 }
 
+TEST_F(Bridge, AMethodOfPlainNumbersIsCalledAsAnyOther) {
+    run("walked = {}; dog.onPoke = function(self, metres, how) walked[#walked + 1] = how .. metres end");
+    EXPECT_EQ(text("dog:walk(6, 2) .. dog:walk('6', '4') .. dog:walk(1e300, 1)"), "31.5inf");
+    EXPECT_EQ(text("table.concat(walked, ' ')"), "walk6 walk6 walkinf");
+    const std::pair<const char*, const char*> cases[] = {
+        {"dog:walk(6)", "chunk:1: error in function 'Animal.walk': argument #2 is missing; number expected"},
+        {"dog:walk(6, 2, 1)", "'Animal.walk': argument #3 is number; no value expected"},
+        {"dog:walk(nil, 2)", "'Animal.walk': argument #1 is nil"},
+        {"dog.walk(nil, 6, 2)", "'Animal.walk': self is nil"},
+        {"dog.walk(Plain(), 6, 2)", "'Animal.walk': self is Plain"},
+        {"local d = Dog:new(); d:delete(); d:walk(6, 2)", "'Animal.walk': self is a destroyed Dog"},
+    };
+    for (const auto& [chunk, message] : cases) EXPECT_TRUE(fails(chunk, message)) << chunk;
+    run("made = Dog:new(); made.onPoke = function(self) self:delete(); alive = not tolua.isnull(self) end;"
+        "made:walk(1, 1)");
+    EXPECT_TRUE(truth("alive and tolua.isnull(made)"));
+}
+
 TEST_F(Bridge, AnObjectInItsDestructorCannotBeKept) {
     EXPECT_TRUE(fails("local d = Dog:new(); d.onDestroy = function(self) dog.companion = self end; d:delete()",
                       "not being destroyed"));

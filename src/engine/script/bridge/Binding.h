@@ -94,6 +94,25 @@ bool read(Call& call, T& value) {
     }
 }
 
+/// What a direct overload begins with: false, with nothing read, unless the call is `self` and just these numbers.
+template <class Self, class... Numbers>
+bool readDirectly(Call& call, Self*& self, Numbers&... numbers) {
+    static_assert((std::is_floating_point_v<Numbers> && ...));
+    self = static_cast<Self*>(call.beginDirectly(sizeof...(Numbers), typeid(Self), castObject<Self>));
+    if (!self) return false;
+    int index = 2;
+    const auto take = [&call, &index](auto& number) {
+        const double value = call.numberAt(index++);
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(number)>, float>) {
+            number = Call::toFloat(value);
+        } else {
+            number = value;
+        }
+    };
+    (take(numbers), ...);
+    return true;
+}
+
 constexpr uint16_t luaTypeBit(int luaType) {
     return static_cast<uint16_t>(1u << (luaType + 1));
 }

@@ -66,6 +66,10 @@ int Call::perform(State& state, lua_State* lua, const Member& member, std::span<
 
 void Call::choose(std::span<const Overload> overloads) {
     if (state_.isWorker && !member_.anyThread) return fail("it can be called only from the main Lua state");
+    if (member_.direct) {
+        member_.direct(*this);
+        if (hasBegun_ || !failure_.empty()) return;
+    }
 
     // A static function may be called with a dot, with a colon on its class, or with a colon on an instance.
     const bool isStatic = member_.kind == Member::Static || member_.kind == Member::Constructor || isLocalConstructor();

@@ -57,9 +57,13 @@ public:
     bool read(float& value) {
         double number = 0;
         if (!read(number)) return false;
-        if (std::abs(number) > kFloatMax) number = std::copysign(HUGE_VAL, number);
-        value = static_cast<float>(number);
+        value = toFloat(number);
         return true;
+    }
+    /// Out of range is infinite.
+    static float toFloat(double number) {
+        if (std::abs(number) > kFloatMax) number = std::copysign(HUGE_VAL, number);
+        return static_cast<float>(number);
     }
     bool read(std::string_view& value);
     bool read(std::string& value);
@@ -100,6 +104,12 @@ public:
         beforeResults_ = lua_gettop(lua_);
         return hasBegun_ = true;
     }
+
+    /// The start of a direct overload: `self` as that type, pinned, once the call is found to be `self` and that many
+    /// numbers and nothing else; from then on the call has begun. Null, with nothing read, for anything else.
+    void* beginDirectly(int numberCount, const std::type_info& type, Cast cast);
+    /// An argument that `beginDirectly` found to be a number.
+    double numberAt(int index) const { return lua_tonumber(lua_, index); }
 
     /// Pushes an object that the script owns from now on, or nil.
     void pushOwned(Trackable* object, bool isLocal);

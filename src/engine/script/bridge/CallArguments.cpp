@@ -151,6 +151,24 @@ bool Call::readObject(void*& object, const std::type_info& type, Cast cast, Nil 
     return accept();
 }
 
+void* Call::beginDirectly(int numberCount, const std::type_info& type, Cast cast) {
+    if (lastArgument_ != numberCount + 1 || lastArgument_ > kKnownTypes || knownTypes_[1] != LUA_TUSERDATA) {
+        return nullptr;
+    }
+    for (int index = 2; index <= lastArgument_; ++index) {
+        if (knownTypes_[index] != LUA_TNUMBER) return nullptr;
+    }
+    // A destroyed object or one of another class is the chooser's to name.
+    Box* box = Box::inUserdata(lua_, 1);
+    void* self = box ? box->objectAs(type, cast) : nullptr;
+    if (!self) return nullptr;
+    state_.objects.pin(*box, 1);
+    next_ = lastArgument_ + 1;
+    beforeResults_ = lastArgument_;
+    hasBegun_ = true;
+    return self;
+}
+
 bool Call::readValue(void*& value, const std::type_info& type, Nil nil) {
     if (nil == Nil::Allowed && nextType() == LUA_TNIL) return accept();
     const Box* box = nextBox();

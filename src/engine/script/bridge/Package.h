@@ -32,6 +32,9 @@ struct Member {
     Kind kind = Function;
     bool anyThread = false;
     std::span<const Overload> overloads;
+    /// For a method whose only overload of its length takes plain numbers: that overload, which reads them straight
+    /// from the stack when the arguments are just so, and otherwise leaves the call to the chooser.
+    Overload direct = nullptr;
 };
 
 struct Constant {
