@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -172,9 +174,16 @@ void crossLargeMap() {
 
 }  // namespace
 
-int main() {
+/// `world crowd COUNT` walks one crowd alone for a while, for a profiler.
+int main(int argc, char** argv) {
     setLogSink([](std::string_view) {});
     const test::Stage stage;
+    if (argc == 3 && std::string_view(argv[1]) == "crowd") {
+        double fastest = HUGE_VAL;
+        for (int turn = 0; turn < 5; ++turn) fastest = std::min(fastest, crowdFrame(std::atoi(argv[2])).seconds);
+        bench::report("a frame of the crowd, before rasterising", fastest * 1e3, "ms");
+        return 0;
+    }
     // The sizes take turns, so that a busy moment of the machine does not fall on one alone, and each turn builds its
     // crowds afresh, in memory laid out anew: the figure is the median of the turns' ratios.
     std::vector<double> fiveHundredFrames;
