@@ -5,6 +5,14 @@
 
 #include "Shell.h"
 
+#ifdef __SANITIZE_THREAD__
+// Mesa's software rasteriser frees a fence as soon as its threads have signalled it, in a hand-over the sanitizer
+// misreads; SDL shares pixel formats under a spin lock that it cannot see. The tests run the client under it this way.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:libSDL2-2.0.so\nrace:swrast_dri.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // as the Java VM does
     const shell::Client direct = {

@@ -6,9 +6,10 @@
 #include "engine/core/Scheduler.h"
 
 #ifdef __SANITIZE_THREAD__
-// SDL's surfaces share their pixel formats across threads, under a spin lock that the sanitizer cannot see.
+// SDL's surfaces share their pixel formats across threads, under a spin lock that the sanitizer cannot see. Mesa's
+// software rasteriser frees a fence as soon as its threads have signalled it, in a hand-over the sanitizer misreads.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:libSDL2-2.0.so\n";
+    return "race:libSDL2-2.0.so\nrace:swrast_dri.so\n";
 }
 #endif
 
