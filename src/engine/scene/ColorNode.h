@@ -30,6 +30,7 @@ public:
     /// Until one is set, a node blends in the ordinary way for its texture.
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     void resetBlendFunc() { blend_.reset(); }
+    bool hasBlendFunc() const { return blend_.has_value(); }
     BlendFunc getBlendFunc() const { return blendFor(getTexture()); }
 
     /// What it paints with, if anything.

@@ -71,7 +71,7 @@ void Sprite::setDisplayFrame(const SpriteFrame* frame) {
 }
 
 SpriteFrame* Sprite::displayFrame() const {
-    return SpriteFrame::create(region_.texture, region_.rect, region_.rotated, trimOffset_, untrimmedSize_);
+    return SpriteFrame::create(getTexture(), region_.rect, region_.rotated, trimOffset_, untrimmedSize_);
 }
 
 void Sprite::draw() {

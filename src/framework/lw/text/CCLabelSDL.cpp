@@ -12,6 +12,30 @@ namespace {
 constexpr float kNarrowestOutline = 32;
 constexpr float kOutlineAngles[] = {60, 120, 180};
 
+bool premultipliesPlainText = true;
+
+/// Where every pixel is white, premultiplying keeps what filtering and blending make of a white, opaque draw exact.
+bool isWhite(const Image& image) {
+    for (size_t i = 0; i < image.pixels.size(); i += Image::kBytesPerPixel) {
+        if (image.pixels[i] != 255 || image.pixels[i + 1] != 255 || image.pixels[i + 2] != 255) return false;
+    }
+    return true;
+}
+
+/// The line in white, which comes back after a lost context; null when it cannot be rendered or, premultiplied, when
+/// it is not white.
+Texture* textTexture(const Font* font, const std::string& line, bool premultiplied) {
+    std::optional<Image> image = font->render(line);
+    if (!image || (premultiplied && !isWhite(*image))) return nullptr;
+    if (!premultiplied) return Texture::create(std::move(*image), [font, line] { return font->render(line); });
+    image->premultiply();
+    return Texture::create(std::move(*image), [font, line] {
+        std::optional<Image> again = font->render(line);
+        if (again) again->premultiply();
+        return again;
+    });
+}
+
 }  // namespace
 
 CCLabelSDL* CCLabelSDL::create(const char* text, const char* fontName, float fontSize, Size dimensions,
@@ -84,14 +108,39 @@ Texture* CCLabelSDL::createFontTexture(const char* text, const char* fontName, i
     if (line.empty()) return Texture::create(Image::blank(truncate(dimensions_.width), truncate(dimensions_.height)));
     if (font->measure(line).width <= 0) return Texture::create({});
 
-    std::optional<Image> image = font->render(line);
-    return image ? Texture::create(std::move(*image), [font, line] { return font->render(line); }) : nullptr;
+    return textTexture(font, line, false);
 }
 
 bool CCLabelSDL::updateTexture() {
+    if (!outlined_ && renderSwitchableText()) return true;
     Texture* texture = createFontTexture(text_.c_str(), fontName_.c_str(), truncate(fontSize_));
-    if (texture) setWholeTexture(texture);
-    return texture != nullptr;
+    if (!texture) return false;
+    plainFont_ = nullptr;
+    setWholeTexture(texture);
+    return true;
+}
+
+Texture* CCLabelSDL::getTexture() const {
+    const_cast<CCLabelSDL*>(this)->takePicture();
+    return Sprite::getTexture();
+}
+
+void CCLabelSDL::setTexture(Texture* texture) {
+    if (!settingPicture_) takePicture();
+    Sprite::setTexture(texture);
+}
+
+void CCLabelSDL::setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize) {
+    if (!settingPicture_) takePicture();
+    Sprite::setTextureRect(rect, rotated, untrimmedSize);
+}
+
+void CCLabelSDL::setPremultipliesPlainText(bool premultiplies) {
+    premultipliesPlainText = premultiplies;
+}
+
+void CCLabelSDL::updateBlendFunc() {
+    if (!settingPicture_) Sprite::updateBlendFunc();
 }
 
 void CCLabelSDL::setOpacity(uint8_t opacity) {
@@ -117,12 +166,53 @@ void CCLabelSDL::visit() {
 
 void CCLabelSDL::draw() {
     renderIfDirty();
+    showPremultiplied(drawsPlain());
     Sprite::draw();
 }
 
 void CCLabelSDL::visitWithoutDirty() {
     if (std::exchange(lazyDirty_, false)) updateTexture();
     Sprite::visit();
+}
+
+/// A line of a game's font, in the form that the label's look asks for now.
+bool CCLabelSDL::renderSwitchableText() {
+    const Font* font = premultipliesPlainText && !text_.empty() ? font_create(fontName_, fontSize_) : nullptr;
+    Texture* texture = font && font->measure(text_).width > 0 ? textTexture(font, text_, drawsPlain()) : nullptr;
+    if (!texture) return false;
+    plainFont_ = font;
+    plainLine_ = text_;
+    setPictureQuietly(texture);
+    settingPicture_ = true;
+    setTextureRect(Rect({}, texture->getContentSize()));
+    settingPicture_ = false;
+    // As a new texture of its own does.
+    resetBlendFunc();
+    return true;
+}
+
+/// Only so is the premultiplied text certain to give the pixels of the straight one.
+bool CCLabelSDL::drawsPlain() const {
+    const Material look = material();
+    return getColor() == kWhite && getOpacity() == kOpaque && look.gray <= 0 && look.light <= 0 && !look.program &&
+           !hasBlendFunc() && !getSecondTexture();
+}
+
+void CCLabelSDL::showPremultiplied(bool premultiplied) {
+    const Texture* shown = Sprite::getTexture();
+    if (!plainFont_ || !shown || shown->hasPremultipliedAlpha() == premultiplied) return;
+    if (Texture* texture = textTexture(plainFont_, plainLine_, premultiplied)) setPictureQuietly(texture);
+}
+
+void CCLabelSDL::takePicture() {
+    showPremultiplied(false);
+    plainFont_ = nullptr;
+}
+
+void CCLabelSDL::setPictureQuietly(Texture* texture) {
+    settingPicture_ = true;
+    Sprite::setTexture(texture);
+    settingPicture_ = false;
 }
 
 void CCLabelSDL::styleChanged() {

@@ -11,6 +11,11 @@ class RenderTexture;
 
 /// One line of text in one of the game's fonts, tinted by the node's colour, with an optional outline. A change is
 /// measured at once and rendered once, in the next node update pass or draw.
+///
+/// Its text is white with straight alpha, which blends otherwise than the premultiplied pictures around it. So while it
+/// is drawn plain (white, opaque, in colour, with the default program and blend, without an outline), it shows the same
+/// text premultiplied: that gives the same pixels, and joins the draw call of the pictures before and after it. A
+/// change of look renders the text again in the other form; a label keeps one texture.
 class CCLabelSDL : public engine::Sprite, public engine::LabelProtocol {
 public:
     static constexpr int kOutlineTag = 119;
@@ -45,6 +50,17 @@ public:
 
     std::string description() const;
 
+    /// The label's own white text with straight alpha; null before the text is rendered. Whoever asks may keep it,
+    /// change it or draw it elsewhere, so the label shows it until its text is rendered again.
+    engine::Texture* getTexture() const override;
+    /// So does a label given another picture.
+    void setTexture(engine::Texture* texture) override;
+    using Sprite::setTextureRect;
+    void setTextureRect(const engine::Rect& rect, bool rotated, engine::Size untrimmedSize) override;
+
+    /// Tests and benchmarks compare against labels that always show straight alpha.
+    static void setPremultipliesPlainText(bool premultiplies);
+
     /// A texture of white text; null when it is too large.
     engine::Texture* createFontTexture(const char* text, const char* fontName, int size) const;
     /// Renders the text now. On failure the old texture stays.
@@ -63,7 +79,15 @@ public:
     /// Brings the text up to date, but not the outline, and draws.
     void visitWithoutDirty();
 
+protected:
+    void updateBlendFunc() override;
+
 private:
+    bool renderSwitchableText();
+    bool drawsPlain() const;
+    void showPremultiplied(bool premultiplied);
+    void takePicture();
+    void setPictureQuietly(engine::Texture* texture);
     void styleChanged();
     void measure();
     void renderIfDirty();
@@ -82,4 +106,10 @@ private:
     float outlineWidth_ = 0;
     bool outlined_ = false;
     bool lazyDirty_ = false;
+
+    /// The font and line of a text that may be shown premultiplied; no font while the label keeps straight alpha.
+    const engine::Font* plainFont_ = nullptr;
+    std::string plainLine_;
+    /// While the label itself changes its picture, which neither gives the picture away nor resets the blend.
+    bool settingPicture_ = false;
 };
