@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "engine/render/TextureCache.h"
 #include "framework/lw/animation/LWActionPlayer.h"
 #include "framework/lw/animation/LWGroupPlayer.h"
+#include "framework/lw/base/package/LWPathUtil.h"
 #include "framework/lw/text/CCLabelSDL.h"
 #include "framework/lw/texture/LWTextureManager.h"
+#include "support/AppPackage.h"
 #include "support/Figures.h"
 #include "support/WaitFor.h"
 #include "support/Worlds.h"
@@ -34,6 +37,19 @@ namespace {
 
 constexpr double kMebibyte = 1 << 20;
 constexpr int kCrowd = 500;
+constexpr char kGameFont[] = "WRYH.ttf";
+
+/// The game's font where labels look for it, in the writable root, as the sample has it.
+struct GameFont {
+    GameFont() {
+        LWPathUtil::reset();
+        std::filesystem::create_directory(package.writable().path("Resources"));
+        std::filesystem::create_symlink(LW_SAMPLE_FONT, package.writable().path(std::string("Resources/") + kGameFont));
+    }
+    ~GameFont() { LWPathUtil::reset(); }
+
+    test::AppPackage package;
+};
 
 /// What a crowd's frame costs, and how it is drawn.
 struct CrowdFrame {
@@ -63,7 +79,7 @@ LWStateEntity* addWalker(const test::TempDir& folder, int id, Cell cell, bool na
     walker->setMoveSpeed(80 + id % 40);
     if (named) {
         // Each name is a texture of its own, drawn above its walker's parts.
-        CCLabelSDL* label = CCLabelSDL::create(format("walker %d", id).c_str(), LW_SAMPLE_FONT, 16);
+        CCLabelSDL* label = CCLabelSDL::create(format("walker %d", id).c_str(), kGameFont, 16);
         label->setPosition(0, 84);
         walker->addChild(label, 4);
     }
@@ -120,13 +136,18 @@ void compareTextureSlots() {
     bench::reportAtMost("a frame of them, several textures a call, against one texture a call", slotted / single, 1,
                         "x");
 
+    const GameFont font;
     const size_t named = crowdFrame(kCrowd, true).drawCalls;
+    CCLabelSDL::setPremultipliesPlainText(false);
+    const size_t namedStraight = crowdFrame(kCrowd, true).drawCalls;
     Renderer::shared().setMostTexturesPerCall(1);
     const size_t namedSingly = crowdFrame(kCrowd, true).drawCalls;
     Renderer::shared().setMostTexturesPerCall(Program::kMostTextureUnits);
+    CCLabelSDL::setPremultipliesPlainText(true);
     bench::report("draw calls for them with a name label each, one texture a call", namedSingly);
+    bench::report("draw calls for them with a name label each, the names in straight alpha", namedStraight);
     bench::report("draw calls for them with a name label each", named);
-    // Text is not premultiplied, so each name blends otherwise than the sheets below it and starts a call.
+    // Each name is a texture of its own, so a call of 8 holds the two sheets and six names.
     bench::reportAtMost("those draw calls, against one for each 8 distinct textures in view",
                         static_cast<double>(named) / std::ceil((kCrowd + 2) / 8.0), 1, "x");
 }
