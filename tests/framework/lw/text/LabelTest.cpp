@@ -159,9 +159,9 @@ TEST_F(LabelTest, ALabelJoinsThePicturesAroundItWhilePlainAndScriptsGetItsStraig
         }
         set("label", label);
         std::vector<std::pair<Image, size_t>> drawn;
-        for (const char* step :
-             {"", "label:setColor(ccc3(250, 200, 30))", "label:setColor(ccc3(255, 255, 255))", "label:setOpacity(100)",
-              "label:setOpacity(255)", "texture = label:getTexture()", "label:setString('again')"}) {
+        for (const char* step : {"", "label:setColor(ccc3(250, 200, 30))", "label:setColor(ccc3(255, 255, 255))",
+                                 "label:setOpacity(100)", "label:setOpacity(255)", "texture = label:getTexture()",
+                                 "label:setString('again')", "texture = label:displayFrame():getTexture()"}) {
             run(step);
             frames();
             drawn.emplace_back(screenshot(), Renderer::shared().drawCalls());
@@ -178,7 +178,7 @@ TEST_F(LabelTest, ALabelJoinsThePicturesAroundItWhilePlainAndScriptsGetItsStraig
     const auto straight = steps(false);
     const auto premultiplied = steps(true);
     // Tinted, faded, and once a script holds its texture, it has a call between the pictures' two.
-    const size_t calls[] = {1, 3, 1, 3, 1, 3, 1};
+    const size_t calls[] = {1, 3, 1, 3, 1, 3, 1, 3};
     for (size_t step = 0; step < straight.size(); ++step) {
         EXPECT_EQ(test::shareDiffering(straight[step].first, premultiplied[step].first, 0), 0) << step;
         EXPECT_EQ(straight[step].second, 3u) << step;
