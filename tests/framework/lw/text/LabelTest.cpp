@@ -40,25 +40,18 @@ Node* crowdWithNames(int count) {
         actor->addChild(name);
         crowd->addChild(actor);
     }
-    const std::function<void(CCLabelSDL*)> looks[] = {
-        [](CCLabelSDL* label) {
-            label->setColor({250, 200, 30});
-        },
-        [](CCLabelSDL* label) { label->setOpacity(140); },
-        [](CCLabelSDL* label) { label->setGray(1); },
-        [](CCLabelSDL* label) { label->setLight(0.5f); },
-        [](CCLabelSDL* label) {
-            label->setBlendFunc({BlendFunc::kOne, BlendFunc::kOne});
-        },
-        [](CCLabelSDL* label) {
-            label->enableStroke({200, 30, 30}, 0, 2);
-        },
-    };
-    float x = 40;
-    for (const auto& look : looks) {
+    // Tinted, faded, gray, lit, blended otherwise and outlined.
+    for (int look = 0; look < 6; ++look) {
         CCLabelSDL* label = CCLabelSDL::create("汉字 look", "WRYH.ttf", 22);
-        label->setPosition(x += 130.3f, 500.6f);
-        look(label);
+        label->setPosition(170.3f + 130.3f * static_cast<float>(look), 500.6f);
+        switch (look) {
+            case 0: label->setColor({250, 200, 30}); break;
+            case 1: label->setOpacity(140); break;
+            case 2: label->setGray(1); break;
+            case 3: label->setLight(0.5f); break;
+            case 4: label->setBlendFunc({BlendFunc::kOne, BlendFunc::kOne}); break;
+            case 5: label->enableStroke({200, 30, 30}, 0, 2); break;
+        }
         crowd->addChild(label);
     }
     return crowd;
