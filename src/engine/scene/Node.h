@@ -189,6 +189,9 @@ private:
     void detach(Node* child, bool cleanup);
     void setPaused(bool paused);
     void sortChildren() const;
+    /// Ask the processor for what a pass over the children will read of this node, a few turns ahead of it.
+    void prefetchHeader() const;
+    void prefetchFields() const;
 
     template <class Visitor>
     void forEachChild(Visitor visit);
