@@ -98,7 +98,7 @@ bool read(Call& call, T& value) {
 template <class Self, class... Numbers>
 bool readDirectly(Call& call, Self*& self, Numbers&... numbers) {
     static_assert((std::is_floating_point_v<Numbers> && ...));
-    double read[sizeof...(Numbers)];
+    double read[sizeof...(Numbers)] = {};
     self = static_cast<Self*>(call.beginDirectly(read, typeid(Self), castObject<Self>));
     if (!self) return false;
     const double* next = read;
