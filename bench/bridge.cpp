@@ -1,5 +1,8 @@
 // What the script bridge adds to a call, beside a plain C function that checks as little as keeps a script safe.
 
+#include <cmath>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "support/Figures.h"
@@ -41,6 +44,13 @@ public:
         bench::report("the same, without looking the method up", boundAlone / handWrittenAlone, "x");
     }
 
+    /// One side alone, for a profiler.
+    void settingPositionsBy(const std::string& side) {
+        double fastest = HUGE_VAL;
+        for (int turn = 0; turn < 30; ++turn) fastest = std::min(fastest, bench::secondsPerCall(calling(side), 1));
+        bench::report(side, fastest / kCallsPerRound * 1e9, "ns");
+    }
+
 private:
     std::function<void()> calling(std::string name) {
         return [this, name] { lua().callGlobal(name); };
@@ -49,7 +59,12 @@ private:
 
 }  // namespace
 
-int main() {
+/// `bridge bound` or `bridge handWritten` makes that side's calls alone for a while, for a profiler.
+int main(int argc, char** argv) {
     BridgeBench bridge;
+    if (argc == 2 && (std::string_view(argv[1]) == "bound" || std::string_view(argv[1]) == "handWritten")) {
+        bridge.settingPositionsBy(argv[1]);
+        return 0;
+    }
     bridge.settingPositions();
 }

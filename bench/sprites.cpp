@@ -71,7 +71,11 @@ double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// A profiler can ask for more frames than a turn of the comparison times.
+int profiledFrames = 0;
+
 int timedFrames(int sprites) {
+    if (profiledFrames > 0) return profiledFrames;
     return sprites > 1000 ? 20 : 100;
 }
 
@@ -197,11 +201,12 @@ void reportScene(int sprites, const FrameCost& ours, const FrameCost& plain, con
 
 }  // namespace
 
-/// `sprites ours COUNT` draws our side alone for a while, for a profiler.
+/// `sprites ours COUNT [FRAMES]` draws our side alone for a while, for a profiler.
 int main(int argc, char** argv) {
     setLogSink([](std::string_view) {});
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (argc == 3 && std::string_view(argv[1]) == "ours") {
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "ours") {
+        if (argc == 4) profiledFrames = std::atoi(argv[3]);
         const test::Stage stage;
         const test::TempDir folder;
         makeSheet().savePng(folder.path("sheet.png"));

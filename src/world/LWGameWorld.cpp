@@ -39,7 +39,9 @@ void LWGameWorld::tick(int milliseconds) {
 
 void LWGameWorld::tickActors(int milliseconds) {
     std::erase_if(actors_, [](const auto& entry) { return !isStillActor(entry.second); });
-    const std::vector<Actors::value_type> due(actors_.begin(), actors_.end());
+    // Taken out while it is walked, in case a tick comes back here.
+    auto due = std::move(due_);
+    due.assign(actors_.begin(), actors_.end());
     const bool counts = Director::shared().isDisplayStats();
     inViewCount_ = 0;
     for (const auto& [id, entity] : due) {
@@ -48,6 +50,8 @@ void LWGameWorld::tickActors(int milliseconds) {
         actor->tick(milliseconds);
         if (counts && actor->isInView() && actor->getViewType() != ViewType::kHidden) ++inViewCount_;
     }
+    due.clear();
+    due_ = std::move(due);
 }
 
 LWTileMap* LWGameWorld::getMap() {

@@ -119,6 +119,8 @@ private:
     engine::RefPtr<LWTileMap> tileMap_;
     int mapId_ = 0;
     Actors actors_;
+    /// The actors of a tick, kept between ticks so that a tick allocates nothing.
+    std::vector<std::pair<uint32_t, engine::WeakPtr<LWBaseEntity>>> due_;
     engine::RefPtr<LWStateEntity> hero_;
     WorldCamera camera_;
     FrameRateWatch frameRate_;

@@ -26,6 +26,14 @@ public:
 private:
     friend class ActionManager;
 
+    /// Asks the processor for the node and the list of actions that a step reads first, or for the actions themselves.
+    void prefetchNode() const {
+        __builtin_prefetch(&node_);
+        __builtin_prefetch(actions_.data());
+    }
+    void prefetchActions() const {
+        for (const RefPtr<Action>& action : actions_) __builtin_prefetch(action.get());
+    }
     /// Steps the actions that were started before this pass. `scratch` saves an allocation.
     void step(float seconds, uint64_t pass, std::vector<RefPtr<Action>>& scratch);
 

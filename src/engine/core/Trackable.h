@@ -60,6 +60,11 @@ public:
     }
 
     T* get() const { return token_ && token_->isAlive() ? object_ : nullptr; }
+    /// Asks the processor for what `get` and a first use will read, ahead of a loop's later turns.
+    void prefetch() const {
+        __builtin_prefetch(token_);
+        __builtin_prefetch(object_);
+    }
     T* operator->() const { return get(); }
     operator T*() const { return get(); }
 

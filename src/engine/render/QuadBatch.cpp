@@ -46,15 +46,12 @@ void QuadBatch::add(const Material& material, const Quad& quad, const glm::mat3&
         slot = textureCount_++;
         textures_[slot] = material.texture;
     }
-    const uint8_t gray = toneByte(material.gray);
-    const uint8_t light = toneByte(material.light);
-    isToned_ = isToned_ || gray || light;
-    const auto textureSlot = static_cast<uint8_t>(slot);
+    const Tone tone = {toneByte(material.gray), toneByte(material.light), static_cast<uint8_t>(slot), 0};
+    isToned_ = isToned_ || tone[0] || tone[1];
     if (projective) {
         for (const Vertex& corner : quad) {
             const glm::vec3 placed = transform * glm::vec3(corner.position.x, corner.position.y, 1);
-            projective_.push_back(
-                {{placed.x, placed.y, 0, placed.z}, corner.texCoord, corner.color, {gray, light, textureSlot}});
+            projective_.push_back({{placed.x, placed.y, 0, placed.z}, corner.texCoord, corner.color, tone});
         }
         return;
     }
@@ -62,7 +59,7 @@ void QuadBatch::add(const Material& material, const Quad& quad, const glm::mat3&
     for (const Vertex& corner : quad) {
         const float x = transform[0][0] * corner.position.x + transform[1][0] * corner.position.y + transform[2][0];
         const float y = transform[0][1] * corner.position.x + transform[1][1] * corner.position.y + transform[2][1];
-        flat_.push_back({{x, y}, corner.texCoord, corner.color, {gray, light, textureSlot}});
+        flat_.emplace_back(x, y, corner.texCoord, corner.color, tone);
     }
 }
 

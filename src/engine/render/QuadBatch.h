@@ -42,20 +42,25 @@ public:
     void releaseGpuObjects();
 
 private:
-    /// A vertex whose w is 1, the usual case.
+    /// Gray, light, texture slot.
+    using Tone = std::array<uint8_t, 4>;
+    /// A vertex whose w is 1, the usual case. Built in place: a vertex put together elsewhere and copied in costs the
+    /// processor a stall for each of its fields.
     struct FlatVertex {
+        FlatVertex(float x, float y, Point texCoordValue, Color4B colorValue, Tone toneValue)
+            : position(x, y), texCoord(texCoordValue), color(colorValue), tone(toneValue) {}
+
         Point position;
         Point texCoord;
         Color4B color;
-        /// Gray, light, texture slot.
-        uint8_t tone[4] = {};
+        Tone tone;
     };
     /// A vertex seen in perspective, with its projective w.
     struct ProjectiveVertex {
         float position[4] = {};
         Point texCoord;
         Color4B color;
-        uint8_t tone[4] = {};
+        Tone tone = {};
     };
     /// Vertices are written one after another through a frame, so that none overwrites what a call still reads.
     struct RingBuffer {

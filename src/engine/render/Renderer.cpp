@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Immortal.h"
@@ -28,6 +32,18 @@ glm::mat3 toMatrix(const Orbit& orbit, float eyeDistance) {
     matrix[1].z /= -eyeDistance;
     matrix[2] = {0, 0, orbit.radius};
     return matrix;
+}
+
+/// A software driver takes megabytes for the triangles of each frame and gives them back once the frame is drawn. The C
+/// library would return that memory to the system and fault it in again for the next frame, which costs the main
+/// thread more than the driver's own work on it; kept in the heap, it costs only the memory.
+void keepFrameMemory() {
+#if defined(__GLIBC__)
+    constexpr int kMostFromTheHeap = 8 << 20;
+    constexpr int kMostKeptFree = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMostFromTheHeap);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptFree);
+#endif
 }
 
 }  // namespace
@@ -69,7 +85,9 @@ Renderer& Renderer::shared() {
     return immortal<Renderer>();
 }
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+    keepFrameMemory();
+}
 
 Renderer::~Renderer() = default;
 

@@ -15,6 +15,10 @@ float globalGray = 0;
 /// A camera this many screen heights away sees the screen under 60 degrees.
 constexpr float kEyeDistanceInScreens = 0.866f;
 
+constexpr size_t kCacheLine = 64;
+constexpr size_t kVisitedLines = 3;
+constexpr size_t kChildrenAhead = 2;
+
 }  // namespace
 
 Node::Node() : actions_(*this) {}
@@ -119,8 +123,19 @@ Program* Node::getShaderProgram() const {
 
 void Node::updateNodes() {
     for (size_t i = 0; i < children_.size(); ++i) {
+        if (i + kChildrenAhead < children_.size()) children_[i + kChildrenAhead]->prefetchHeader();
         if (children_[i]->visible_) RefPtr<Node>(children_[i])->updateNodes();
     }
+}
+
+void Node::prefetchHeader() const {
+    __builtin_prefetch(this);
+}
+
+void Node::prefetchFields() const {
+    // The lines that a visit reads: the header, the transform and the look.
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (size_t line = 0; line < kVisitedLines; ++line) __builtin_prefetch(bytes + line * kCacheLine);
 }
 
 void Node::visit() {
@@ -141,6 +156,8 @@ void Node::visitContents() {
     sortChildren();
     size_t next = 0;
     const auto visitNext = [&] {
+        // With many children, what the next visits read is asked for while this one works.
+        if (next + kChildrenAhead < children_.size()) children_[next + kChildrenAhead]->prefetchFields();
         if (Node* child = children_[next++]; child->visible_) RefPtr<Node>(child)->visit();
     };
     while (next < children_.size() && children_[next]->zOrder_ < 0) visitNext();

@@ -189,29 +189,17 @@ private:
     void detach(Node* child, bool cleanup);
     void setPaused(bool paused);
     void sortChildren() const;
+    /// Ask the processor for what a pass over the children will read of this node, a few turns ahead of it.
+    void prefetchHeader() const;
+    void prefetchFields() const;
 
     template <class Visitor>
     void forEachChild(Visitor visit);
 
-    Point position_;
-    Point scale_{1, 1};
-    Point anchor_;
-    Size contentSize_;
-    float rotation_ = 0;
-    Orbit orbit_;
-    mutable AffineTransform transform_;
-
-    Node* parent_ = nullptr;  // cleared by the parent when it lets go
+    // What every pass of a frame reads of each node comes first, in the cache line that holds the object's header:
+    // with thousands of nodes the passes run out of cache, and each further line read is a further wait.
     mutable std::vector<RefPtr<Node>> children_;
     int zOrder_ = 0;
-    uint64_t arrival_ = 0;
-    int tag_ = kNoTag;
-
-    RefPtr<Program> program_;
-    float gray_ = 0;
-    float light_ = 0;
-    ActionList actions_;
-
     mutable bool transformIsStale_ = false;
     mutable bool childrenAreUnsorted_ = false;
     bool ignoresAnchor_ = false;
@@ -221,6 +209,23 @@ private:
     bool running_ = false;
     bool exiting_ = false;
     bool paused_ = true;
+    Point position_;
+
+    Point scale_{1, 1};
+    Point anchor_;
+    Size contentSize_;
+    float rotation_ = 0;
+    Orbit orbit_;
+    mutable AffineTransform transform_;
+
+    Node* parent_ = nullptr;  // cleared by the parent when it lets go
+    uint64_t arrival_ = 0;
+    int tag_ = kNoTag;
+
+    RefPtr<Program> program_;
+    float gray_ = 0;
+    float light_ = 0;
+    ActionList actions_;
 };
 
 }  // namespace engine

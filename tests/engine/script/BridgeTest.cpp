@@ -146,8 +146,9 @@ TEST_F(Bridge, AnObjectOutlivesTheCallInWhichItIsReleased) {
 
 TEST_F(Bridge, AMethodOfPlainNumbersIsCalledAsAnyOther) {
     run("walked = {}; dog.onPoke = function(self, metres, how) walked[#walked + 1] = how .. metres end");
-    EXPECT_EQ(text("dog:walk(6, 2) .. dog:walk('6', '4') .. dog:walk(1e300, 1)"), "31.5inf");
-    EXPECT_EQ(text("table.concat(walked, ' ')"), "walk6 walk6 walkinf");
+    EXPECT_EQ(text("dog:walk(6, 2) .. dog:walk('6', '4') .. dog:walk(1e300, 1) .. Dog.walk(Echo.pointer(dog), 8, 4)"),
+              "31.5inf2");
+    EXPECT_EQ(text("table.concat(walked, ' ')"), "walk6 walk6 walkinf walk8");
     const std::pair<const char*, const char*> cases[] = {
         {"dog:walk(6)", "chunk:1: error in function 'Animal.walk': argument #2 is missing; number expected"},
         {"dog:walk(6, 2, 1)", "'Animal.walk': argument #3 is number; no value expected"},

@@ -98,15 +98,15 @@ bool read(Call& call, T& value) {
 template <class Self, class... Numbers>
 bool readDirectly(Call& call, Self*& self, Numbers&... numbers) {
     static_assert((std::is_floating_point_v<Numbers> && ...));
-    self = static_cast<Self*>(call.beginDirectly(sizeof...(Numbers), typeid(Self), castObject<Self>));
+    double read[sizeof...(Numbers)] = {};
+    self = static_cast<Self*>(call.beginDirectly(read, typeid(Self), castObject<Self>));
     if (!self) return false;
-    int index = 2;
-    const auto take = [&call, &index](auto& number) {
-        const double value = call.numberAt(index++);
+    const double* next = read;
+    const auto take = [&next](auto& number) {
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(number)>, float>) {
-            number = Call::toFloat(value);
+            number = Call::toFloat(*next++);
         } else {
-            number = value;
+            number = *next++;
         }
     };
     (take(numbers), ...);

@@ -17,12 +17,9 @@ Box& Box::push(lua_State* lua, const BoundClass& boundClass, size_t valueSize) {
 }
 
 Box* Box::at(lua_State* lua, int index) {
-    return lua_type(lua, index) == LUA_TUSERDATA ? inUserdata(lua, index) : nullptr;
-}
-
-Box* Box::inUserdata(lua_State* lua, int index) {
-    if (lua_objlen(lua, index) < sizeof(Box)) return nullptr;
-    Box* box = static_cast<Box*>(lua_touserdata(lua, index));
+    // Only a full userdata has an address and a length of its own; the length of a number would be that of its text.
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    if (!box || lua_objlen(lua, index) < sizeof(Box)) return nullptr;
     return box->mark == &kBoxMark ? box : nullptr;
 }
 

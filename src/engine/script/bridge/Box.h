@@ -17,8 +17,6 @@ struct alignas(double) Box {
     static Box& push(lua_State* lua, const BoundClass& boundClass, size_t valueSize);
     /// Null for any other Lua value.
     static Box* at(lua_State* lua, int index);
-    /// The same, for a place that is known to hold a full userdata.
-    static Box* inUserdata(lua_State* lua, int index);
 
     /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
     void pushFields(lua_State* lua, int index);

@@ -12,7 +12,6 @@ namespace {
 
 thread_local Call* runningCall = nullptr;
 
-constexpr int kSelfIndex = 1;
 constexpr std::string_view kNotRetained = "the script holds no reference to this object";
 
 bool isClassTable(lua_State* lua, int index) {
@@ -33,11 +32,7 @@ Call::Call(State& state, lua_State* lua, const Member& member)
       outerCall_(std::exchange(runningCall, this)),
       outerLua_(std::exchange(state.lua, lua)),
       outerPins_(state.objects.pinCount()),
-      lastArgument_(lua_gettop(lua)) {
-    for (int index = 1; index <= std::min(lastArgument_, kKnownTypes); ++index) {
-        knownTypes_[index] = static_cast<int8_t>(lua_type(lua, index));
-    }
-}
+      lastArgument_(lua_gettop(lua)) {}
 
 Call::~Call() {
     state_.objects.unpinTo(outerPins_);
@@ -70,6 +65,7 @@ void Call::choose(std::span<const Overload> overloads) {
         member_.direct(*this);
         if (hasBegun_ || !failure_.empty()) return;
     }
+    learnTypes();
 
     // A static function may be called with a dot, with a colon on its class, or with a colon on an instance.
     const bool isStatic = member_.kind == Member::Static || member_.kind == Member::Constructor || isLocalConstructor();
@@ -79,6 +75,12 @@ void Call::choose(std::span<const Overload> overloads) {
         return;
     }
     fail(refusal_);
+}
+
+void Call::learnTypes() {
+    for (int index = 1; index <= std::min(lastArgument_, kKnownTypes); ++index) {
+        knownTypes_[index] = static_cast<int8_t>(lua_type(lua_, index));
+    }
 }
 
 /// An overload that fits exactly comes before one that fits after coercion.

@@ -105,11 +105,10 @@ public:
         return hasBegun_ = true;
     }
 
-    /// The start of a direct overload: `self` as that type, pinned, once the call is found to be `self` and that many
-    /// numbers and nothing else; from then on the call has begun. Null, with nothing read, for anything else.
-    void* beginDirectly(int numberCount, const std::type_info& type, Cast cast);
-    /// An argument that `beginDirectly` found to be a number.
-    double numberAt(int index) const { return lua_tonumber(lua_, index); }
+    /// The start of a direct overload: `self` as that type, pinned, once the call is found to be `self` and as many
+    /// numbers as `numbers` holds, and nothing else; from then on the call has begun. A string that reads as a number
+    /// stands for it, as it would in the chooser. Null, with nothing read, for anything else.
+    void* beginDirectly(std::span<double> numbers, const std::type_info& type, Cast cast);
 
     /// Pushes an object that the script owns from now on, or nil.
     void pushOwned(Trackable* object, bool isLocal);
@@ -123,6 +122,7 @@ private:
     ~Call();
 
     void choose(std::span<const Overload> overloads);
+    void learnTypes();
     bool attempt(std::span<const Overload> overloads, int first);
     int nextIndex() const { return element_ ? element_ : next_; }
     int nextType() const { return element_ ? lua_type(lua_, element_) : typeAt(next_); }
@@ -151,8 +151,10 @@ private:
     size_t outerPins_ = 0;
 
     // Places on the Lua stack.
+    static constexpr int kSelfIndex = 1;
     int lastArgument_ = 0;
-    /// The Lua types of the first arguments, looked up once: an overload that does not fit reads them again.
+    /// The Lua types of the first arguments, looked up once before the chooser runs: an overload that does not fit
+    /// reads them again.
     static constexpr int kKnownTypes = 7;
     int8_t knownTypes_[kKnownTypes + 1] = {};
     int firstArgument_ = 1;

@@ -128,7 +128,7 @@ bool Call::read(ScriptHandler& value) {
 }
 
 Box* Call::nextBox() {
-    return nextType() == LUA_TUSERDATA ? Box::inUserdata(lua_, nextIndex()) : nullptr;
+    return nextType() == LUA_TUSERDATA ? Box::at(lua_, nextIndex()) : nullptr;
 }
 
 bool Call::readObject(void*& object, const std::type_info& type, Cast cast, Nil nil) {
@@ -151,18 +151,19 @@ bool Call::readObject(void*& object, const std::type_info& type, Cast cast, Nil 
     return accept();
 }
 
-void* Call::beginDirectly(int numberCount, const std::type_info& type, Cast cast) {
-    if (lastArgument_ != numberCount + 1 || lastArgument_ > kKnownTypes || knownTypes_[1] != LUA_TUSERDATA) {
-        return nullptr;
-    }
-    for (int index = 2; index <= lastArgument_; ++index) {
-        if (knownTypes_[index] != LUA_TNUMBER) return nullptr;
+void* Call::beginDirectly(std::span<double> numbers, const std::type_info& type, Cast cast) {
+    if (lastArgument_ != static_cast<int>(numbers.size()) + 1) return nullptr;
+    int index = kSelfIndex;
+    for (double& number : numbers) {
+        int isNumber = 0;
+        number = lua_tonumberx(lua_, ++index, &isNumber);
+        if (!isNumber) return nullptr;
     }
     // A destroyed object or one of another class is the chooser's to name.
-    Box* box = Box::inUserdata(lua_, 1);
+    Box* box = Box::at(lua_, kSelfIndex);
     void* self = box ? box->objectAs(type, cast) : nullptr;
     if (!self) return nullptr;
-    state_.objects.pin(*box, 1);
+    state_.objects.pin(*box, kSelfIndex);
     next_ = lastArgument_ + 1;
     beforeResults_ = lastArgument_;
     hasBegun_ = true;

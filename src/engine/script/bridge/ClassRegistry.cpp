@@ -96,7 +96,7 @@ void ClassRegistry::openScope(const Scope& scope) {
     const int metatable = top + 1;
     const int table = lua_gettop(lua);
     for (const Member& member : scope.members) {
-        pushMember(state_, member);
+        pushMember(members_.emplace_back(&state_, &member));
         setRawField(lua, member.kind == Member::Metamethod ? metatable : table, member.name);
     }
     for (const Constant& constant : scope.constants) {

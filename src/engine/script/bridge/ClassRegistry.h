@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/script/bridge/Metamethods.h"
 #include "engine/script/bridge/Package.h"
 
 namespace engine::script {
@@ -52,6 +53,7 @@ private:
     State& state_;
     BoundClass unbound_;
     std::deque<BoundClass> classes_;
+    std::deque<BoundMember> members_;
     std::unordered_map<std::type_index, BoundClass*> byType_;
     /// Answers already given, by address: hashing a `type_index` reads its whole name.
     std::unordered_map<const std::type_info*, const BoundClass*> resolved_;

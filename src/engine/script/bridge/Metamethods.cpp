@@ -30,9 +30,9 @@ const Member* fieldOnTop(lua_State* lua) {
 }
 
 /// The edge between Lua and native code: every native frame has returned by the time an error is raised here.
-int dispatch(lua_State* lua, const Member& member, std::span<const Overload> overloads) {
-    luaL_checkstack(lua, kStackReserve, member.fullName);
-    const int results = Call::perform(State::of(lua), lua, member, overloads);
+int dispatch(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads) {
+    if (!lua_checkstack(lua, kStackReserve)) return luaL_error(lua, "stack overflow (%s)", member.fullName);
+    const int results = Call::perform(state, lua, member, overloads);
     if (results != Call::kFailed) return results;
     luaL_where(lua, 1);
     lua_insert(lua, -2);
@@ -41,8 +41,8 @@ int dispatch(lua_State* lua, const Member& member, std::span<const Overload> ove
 }
 
 int callMember(lua_State* lua) {
-    const auto& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(2)));
-    return dispatch(lua, member, member.overloads);
+    const auto& bound = *static_cast<const BoundMember*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    return dispatch(*bound.state, lua, *bound.member, bound.member->overloads);
 }
 
 Box& selfBox(lua_State* lua) {
@@ -70,7 +70,7 @@ int readInstance(lua_State* lua) {
     const Member* field = fieldOnTop(lua);
     if (!field) return 1;
     lua_settop(lua, kSelf);
-    return dispatch(lua, *field, field->overloads.first(1));
+    return dispatch(State::of(lua), lua, *field, field->overloads.first(1));
 }
 
 int writeInstance(lua_State* lua) {
@@ -81,7 +81,7 @@ int writeInstance(lua_State* lua) {
         if (field->overloads.size() == 1) return luaL_error(lua, "'%s' is read-only", field->fullName);
         lua_settop(lua, kNewValue);
         lua_remove(lua, kKey);
-        return dispatch(lua, *field, field->overloads.last(1));
+        return dispatch(State::of(lua), lua, *field, field->overloads.last(1));
     }
     Box& box = selfBox(lua);
     if (box.object && !box.hasFields) State::of(lua).objects.anchor(lua, kSelf);
@@ -109,13 +109,14 @@ int finalizeInstance(lua_State* lua) {
 
 }  // namespace
 
-void pushMember(State& state, const Member& member) {
-    if (member.kind == Member::Field) {
-        new (lua_newuserdata(state.lua, sizeof(FieldEntry))) FieldEntry{.member = &member};
+void pushMember(const BoundMember& bound) {
+    lua_State* lua = bound.state->lua;
+    if (bound.member->kind == Member::Field) {
+        new (lua_newuserdata(lua, sizeof(FieldEntry))) FieldEntry{.member = bound.member};
         return;
     }
-    lua_pushlightuserdata(state.lua, const_cast<Member*>(&member));
-    state.pushClosure(callMember, 1);
+    lua_pushlightuserdata(lua, const_cast<BoundMember*>(&bound));
+    lua_pushcclosure(lua, callMember, 1);
 }
 
 void pushInstanceMetatable(State& state, bool needsFinalizer) {

@@ -8,8 +8,14 @@ namespace engine::script {
 
 class State;
 
-/// Pushes what stands for the member in its class's table.
-void pushMember(State& state, const Member& member);
+/// A member as one Lua state knows it: the single upvalue of its function, so that a call finds both at one look.
+struct BoundMember {
+    State* state = nullptr;
+    const Member* member = nullptr;
+};
+
+/// Pushes what stands for the member in its class's table. A function refers to `bound`, which must stay in place.
+void pushMember(const BoundMember& bound);
 
 /// Pushes the metatable for instances of the class whose table is on top of the stack.
 void pushInstanceMetatable(State& state, bool needsFinalizer);
