@@ -19,8 +19,9 @@ namespace engine {
 class Program : public Object, public GpuResource {
 public:
     enum Attribute { kPosition, kColor, kTexCoord, kTone, kTextureSlot };
-    /// What OpenGL ES 2.0 promises a fragment shader.
-    static constexpr int kMostTextureUnits = 8;
+    /// The most textures that one draw call binds, where the driver offers as many units to a fragment shader; OpenGL
+    /// ES 2.0 promises 8, and phones commonly offer 16.
+    static constexpr int kMostTextureUnits = 16;
 
     /// What changes from one draw call to the next.
     struct BuiltIns {

@@ -24,7 +24,7 @@ public:
     Program* defaultProgram();
     /// The default program without the gray and light steps, which the renderer takes when no quad needs them.
     Program* untonedProgram();
-    /// The default program, or the untoned one, for a batch of 2 to 8 textures: each vertex names its texture's slot.
+    /// The default program, or the untoned one, for a batch of 2 to 16 textures: each vertex names its texture's slot.
     Program* slotProgram(int textures, bool toned);
 
     void clear();

@@ -134,11 +134,14 @@ TEST_F(DrawingTest, QuadsOfSeveralTexturesShareACallAndLookAsWithOneTextureACall
         return std::pair{screenshot(), Renderer::shared().drawCalls()};
     };
     const auto [single, singleCalls] = drawn(1);
-    const std::pair<int, size_t> cases[] = {{8, 8}, {3, 10}, {2, 30}, {1, singleCalls}};
+    const std::pair<int, size_t> cases[] = {{16, 7}, {8, 8}, {3, 10}, {2, 30}, {1, singleCalls}};
     for (const auto& [textures, calls] : cases) {
         const auto [picture, drawCalls] = drawn(textures);
-        EXPECT_EQ(drawCalls, calls) << textures;
         EXPECT_EQ(test::shareDiffering(single, picture, 0), 0) << textures;
+        // A driver of fewer units draws as with that many.
+        if (Renderer::shared().texturesPerCall() == textures) {
+            EXPECT_EQ(drawCalls, calls) << textures;
+        }
     }
     EXPECT_EQ(Renderer::shared().texturesPerCall(), 1);
 

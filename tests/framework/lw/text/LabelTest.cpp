@@ -125,10 +125,11 @@ TEST_F(LabelTest, NamesJoinTheirActorsCallAndLookAsWithStraightAlpha) {
     const auto [straight, straightCalls] = drawn(false);
     const auto [premultiplied, calls] = drawn(true);
     EXPECT_EQ(test::shareDiffering(straight, premultiplied, 0), 0);
-    // Each name started a call, and its actor's next part another. Now two sheets and six names share one; the labels
-    // of other looks still take calls of their own.
+    // Each name started a call, and its actor's next part another. Now two sheets and as many names as the call has
+    // textures left share one; the labels of other looks still take calls of their own.
     EXPECT_EQ(straightCalls, 2 * kActors + 5);
-    EXPECT_EQ(calls, kActors / 6 + 5);
+    const int namesPerCall = Renderer::shared().texturesPerCall() - 2;
+    EXPECT_EQ(calls, (kActors + namesPerCall - 1) / namesPerCall + 5);
 
     show(crowdWithNames(kActors));
     frames();
