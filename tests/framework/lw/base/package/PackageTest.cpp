@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr uint32_t kChunk = 4096;
 
 std::string littleEndian(uint64_t value, size_t width) {
@@ -103,21 +105,40 @@ TEST_F(Package, ReadsAndExtendsOneAssembledByHand) {
 }
 
 TEST_F(Package, NamesHashAsTheFormatSays) {
-    const std::string_view names[] = {"",
-                                      "a",
-                                      "B\\c",
-                                      "ui/icon.",
-                                      "ui/ICON.p",
-                                      "UI\\set042/icon_000123.PNG",
-                                      "scripts/game/a_rather_long_name_for_a_module.lua"};
-    for (const std::string_view name : names) {
-        uint64_t expected = 0;
+    const auto byteByByte = [](std::string_view name, uint64_t hash) {
         for (const char character : name) {
-            const char folded = character == '\\' ? '/' : static_cast<char>(std::tolower(character));
-            expected = expected * 131 + static_cast<uint8_t>(folded);
+            const auto byte = static_cast<uint8_t>(character);
+            const bool isUpper = byte >= 'A' && byte <= 'Z';
+            hash = hash * 131 + (byte == '\\' ? '/' : isUpper ? byte + ('a' - 'A') : byte);
         }
-        EXPECT_EQ(zp::hashName(name), expected) << name;
+        return hash;
+    };
+    // Every length up to three blocks of sixteen, with the bytes around the folded ranges at every place.
+    constexpr std::string_view bytes =
+        "@AZ[`az{\\/\x80\xC0\xDA\xFF\x00?UI\\Set042/Icon_000123.PNG_a_rather_long_name.lua"sv;
+    for (size_t length = 0; length <= bytes.size(); ++length) {
+        const std::string_view name = bytes.substr(bytes.size() - length);
+        EXPECT_EQ(zp::hashName(name), byteByByte(name, 0)) << length;
+        EXPECT_EQ(zp::hashName(name, zp::hashName("Resources/")), byteByByte(name, byteByByte("Resources/", 0)))
+            << "a hash goes on from a beginning's: " << length;
     }
+    static_assert(zp::hashName("B\\c") == zp::hashName("b/C"));
+}
+
+TEST_F(Package, NamesWhoseHashesAreThoseOfEmptyOrDeletedSlotsAreFound) {
+    const std::string zero("\0", 1), one("\x01");
+    ASSERT_EQ(zp::hashName(zero), 0u);
+    ASSERT_EQ(zp::hashName(one), 1u);
+    zp::PackagePtr package = zp::create(path, kChunk);
+    for (const std::string& name : {zero, one, std::string("a")}) ASSERT_TRUE(add(*package, name, name + "!"));
+    EXPECT_TRUE(package->hasFile(zero) && package->hasFile(one) && !package->hasFile("\x02"));
+    EXPECT_TRUE(package->removeFile(one) && !package->hasFile(one) && package->hasFile(zero));
+    ASSERT_TRUE(add(*package, one, "again"));
+    EXPECT_TRUE(package->removeFile(zero) && package->hasFile(one));
+    package.reset();
+    package = zp::open(path);
+    EXPECT_TRUE(package->hasFile("a") && !package->hasFile(zero));
+    EXPECT_EQ(stored(one) + stored("a"), "againa!");
 }
 
 TEST_F(Package, RefusesDamagedHeadersAndTables) {
