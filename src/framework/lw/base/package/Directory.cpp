@@ -12,17 +12,6 @@ namespace {
 constexpr size_t kFewestSlots = 256;
 constexpr size_t kSlotsPerEntry = 4;
 
-constexpr uint32_t kIndexMask = kMaxFileCount - 1;
-constexpr uint32_t kLiveSlot = kMaxFileCount;
-constexpr uint32_t kCheckMask = ~(kIndexMask | kLiveSlot);
-/// Neither has the live bit. A probe ends at an empty slot, and goes on past a deleted entry's.
-constexpr uint32_t kEmptySlot = 0;
-constexpr uint32_t kDeletedSlot = 1;
-
-uint32_t liveSlotFor(uint64_t nameHash) {
-    return (static_cast<uint32_t>(nameHash) & kCheckMask) | kLiveSlot;
-}
-
 std::optional<engine::Bytes> readTable(const RandomAccessFile& file, uint64_t offset, uint32_t storedSize,
                                        uint64_t size) {
     if (!canUnpackTo(storedSize, size)) return std::nullopt;
@@ -92,19 +81,18 @@ Directory::Tables Directory::pack(const PackageHeader& header) const {
 }
 
 std::optional<uint32_t> Directory::find(uint64_t nameHash) const {
-    const size_t mask = slots_.size() - 1;
-    const Slot wanted = liveSlotFor(nameHash);
-    for (size_t place = nameHash & mask; slots_[place] != kEmptySlot; place = (place + 1) & mask) {
-        const uint32_t index = slots_[place] & kIndexMask;
-        if (slots_[place] == (wanted | index) && hashes_[index] == nameHash) return index;
+    if (nameHash < kReservedHashes) {
+        const uint32_t index = reservedHashEntries_[nameHash];
+        return index == kNoEntry ? std::nullopt : std::optional(index);
     }
-    return std::nullopt;
+    const std::optional<size_t> place = slotOf(nameHash);
+    return place ? std::optional(slotEntries_[*place]) : std::nullopt;
 }
 
 void Directory::insert(uint32_t index, Item item) {
     const bool isLast = index == size();
     items_.insert(items_.begin() + index, std::move(item));
-    if (isLast && slots_.size() >= items_.size() * kSlotsPerEntry) {
+    if (isLast && slotHashes_.size() >= items_.size() * kSlotsPerEntry) {
         addSlot(index);
     } else {
         rebuildSlots();
@@ -112,11 +100,13 @@ void Directory::insert(uint32_t index, Item item) {
 }
 
 void Directory::markDeleted(uint32_t index) {
-    items_[index].entry.flags |= kFileDeleted;
-    const size_t mask = slots_.size() - 1;
-    size_t place = hashes_[index] & mask;
-    while (slots_[place] != (liveSlotFor(hashes_[index]) | index)) place = (place + 1) & mask;
-    slots_[place] = kDeletedSlot;
+    FileEntry& entry = items_[index].entry;
+    entry.flags |= kFileDeleted;
+    if (entry.nameHash < kReservedHashes) {
+        reservedHashEntries_[entry.nameHash] = kNoEntry;
+    } else {
+        slotHashes_[*slotOf(entry.nameHash)] = kDeletedSlot;
+    }
 }
 
 bool Directory::dropDeleted() {
@@ -131,8 +121,10 @@ void Directory::sortByOffset() {
 }
 
 bool Directory::rebuildSlots() {
-    slots_.assign(std::bit_ceil(std::max(kFewestSlots, items_.size() * kSlotsPerEntry)), kEmptySlot);
-    hashes_.clear();
+    const size_t slotCount = std::bit_ceil(std::max(kFewestSlots, items_.size() * kSlotsPerEntry));
+    slotHashes_.assign(slotCount, kEmptySlot);
+    slotEntries_.assign(slotCount, kNoEntry);
+    reservedHashEntries_.fill(kNoEntry);
     for (uint32_t index = 0; index < size(); ++index) {
         if (!addSlot(index)) return false;
     }
@@ -141,13 +133,17 @@ bool Directory::rebuildSlots() {
 
 bool Directory::addSlot(uint32_t index) {
     const FileEntry& entry = items_[index].entry;
-    hashes_.push_back(entry.nameHash);
     if (!entry.isLive()) return true;
     if (find(entry.nameHash)) return false;
-    const size_t mask = slots_.size() - 1;
+    if (entry.nameHash < kReservedHashes) {
+        reservedHashEntries_[entry.nameHash] = index;
+        return true;
+    }
+    const size_t mask = slotHashes_.size() - 1;
     size_t place = entry.nameHash & mask;
-    while (slots_[place] != kEmptySlot) place = (place + 1) & mask;
-    slots_[place] = liveSlotFor(entry.nameHash) | index;
+    while (slotHashes_[place] != kEmptySlot) place = (place + 1) & mask;
+    slotHashes_[place] = entry.nameHash;
+    slotEntries_[place] = index;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/lw/base/package/Format.h"
+#include "framework/lw/base/package/HugePageAllocator.h"
 #include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace zp {
@@ -32,6 +34,10 @@ public:
 
     /// The index of the live entry with that hash. Allocates nothing.
     std::optional<uint32_t> find(uint64_t nameHash) const;
+    /// Whether a live entry has that hash. Touches no more than the slots it probes.
+    bool contains(uint64_t nameHash) const {
+        return nameHash < kReservedHashes ? reservedHashEntries_[nameHash] != kNoEntry : slotOf(nameHash).has_value();
+    }
 
     uint32_t size() const { return static_cast<uint32_t>(items_.size()); }
     const std::vector<Item>& items() const { return items_; }
@@ -46,18 +52,33 @@ public:
     void sortByOffset();
 
 private:
-    /// An entry's index below a few more bits of its hash, which spare most probes a look at the entry.
-    using Slot = uint32_t;
+    /// What a slot holds in place of a hash when it is empty, and when its entry has been deleted. The live entries
+    /// whose hashes are these two values have no slot.
+    static constexpr uint64_t kEmptySlot = 0;
+    static constexpr uint64_t kDeletedSlot = 1;
+    static constexpr size_t kReservedHashes = 2;
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
 
+    /// The slot whose hash is that one, which is live. Nothing for the two reserved hashes.
+    std::optional<size_t> slotOf(uint64_t nameHash) const {
+        if (nameHash < kReservedHashes) return std::nullopt;
+        const size_t mask = slotHashes_.size() - 1;
+        for (size_t place = nameHash & mask; slotHashes_[place] != kEmptySlot; place = (place + 1) & mask) {
+            if (slotHashes_[place] == nameHash) return place;
+        }
+        return std::nullopt;
+    }
     bool readNames(engine::ByteSpan list);
     bool rebuildSlots();
     bool addSlot(uint32_t index);
 
     std::vector<Item> items_;
-    /// The hash of each entry, kept apart so that a look-up touches little memory.
-    std::vector<uint64_t> hashes_;
-    /// Open addressing, at most a quarter full.
-    std::vector<Slot> slots_;
+    /// Open addressing, at most a quarter full: the full hash of each slot's entry, so that a probe reads nothing else.
+    std::vector<uint64_t, HugePageAllocator<uint64_t>> slotHashes_;
+    /// The entry of each slot.
+    std::vector<uint32_t> slotEntries_;
+    /// The live entries whose hash is `kEmptySlot` or `kDeletedSlot`.
+    std::array<uint32_t, kReservedHashes> reservedHashEntries_ = {kNoEntry, kNoEntry};
 };
 
 }  // namespace zp
