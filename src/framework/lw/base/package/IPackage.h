@@ -64,6 +64,8 @@ public:
     virtual const std::string& packageFilename() const = 0;
 
     virtual bool hasFile(std::string_view name) const = 0;
+    /// The same, for a name hashed with `hashName`.
+    virtual bool hasFile(uint64_t nameHash) const = 0;
     /// Null when the file is missing or its entry is damaged.
     virtual std::unique_ptr<IReadFile> openFile(std::string_view name) const = 0;
     void closeFile(std::unique_ptr<IReadFile>) const {}

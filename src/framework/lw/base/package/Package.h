@@ -16,7 +16,8 @@ public:
     bool readonly() const override { return readonly_; }
     const std::string& packageFilename() const override { return path_; }
 
-    bool hasFile(std::string_view name) const override { return find(name).has_value(); }
+    bool hasFile(std::string_view name) const override { return hasFile(hashName(name)); }
+    bool hasFile(uint64_t nameHash) const override { return directory_.contains(nameHash); }
     std::unique_ptr<IReadFile> openFile(std::string_view name) const override;
     uint32_t getFileCount() const override { return directory_.size(); }
     std::optional<FileInfo> getFileInfo(uint32_t index) const override;

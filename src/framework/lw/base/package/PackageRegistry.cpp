@@ -5,17 +5,31 @@
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "framework/lw/base/package/Contents.h"
 #include "framework/lw/base/package/LWPathUtil.h"
+#include "framework/lw/base/package/MountedPackages.h"
 #include "framework/lw/base/util/RandomAccessFile.h"
 
 namespace {
 
 using engine::textOrEmpty;
+
+std::string_view belowRoot(std::string_view path) {
+    constexpr std::string_view kRoot = engine::FileUtils::kResourceRoot;
+    if (path.starts_with(kRoot)) path.remove_prefix(kRoot.size());
+    return path;
+}
+
+/// The hash of the name that a resource is stored under, without building the name.
+uint64_t storedNameHash(std::string_view path) {
+    constexpr uint64_t kPrefixHash = zp::hashName(zp::kResourcePrefix);
+    return zp::hashName(belowRoot(path), kPrefixHash);
+}
 
 struct PackageKey {
     int priority = 0;
@@ -30,9 +44,14 @@ struct Registry {
 
     /// Valid until the next call.
     const std::string& storedName(std::string_view path) {
-        constexpr std::string_view kRoot = engine::FileUtils::kResourceRoot;
-        if (path.starts_with(kRoot)) path.remove_prefix(kRoot.size());
-        return lastName.assign(zp::kResourcePrefix).append(path);
+        return lastName.assign(zp::kResourcePrefix).append(belowRoot(path));
+    }
+
+    /// Shows readers of `mounted` the packages as they are now. Packages they no longer see may then be destroyed.
+    void publish() {
+        zp::MountedPackages::List list;
+        for (const auto& [key, package] : packages) list.push_back(package.get());
+        mounted.publish(std::move(list));
     }
 
     const Registered* serving(const std::string& name) const {
@@ -52,6 +71,9 @@ struct Registry {
 
     std::mutex mutex;
     Packages packages;
+    /// The same packages, for existence checks, which take no lock: a cached name only says that the package it names
+    /// has the file, so the cache cannot change their answer.
+    zp::MountedPackages mounted;
     std::unordered_map<std::string, const Registered*> cache;
     /// Reused, so that a look-up allocates nothing.
     std::string lastName;
@@ -123,7 +145,8 @@ void zpk_reset() {
     engine::FileUtils::shared().setFallback(nullptr);
     const LockedRegistry registry;
     registry->cache.clear();
-    registry->packages.clear();
+    const Registry::Packages closed = std::exchange(registry->packages, {});
+    registry->publish();
 }
 
 bool zpk_open(const char* name, int priority, const char* packagePath) {
@@ -138,7 +161,11 @@ bool zpk_open(const char* name, int priority, const char* packagePath) {
         engine::log("zpk open failed %s", path.c_str());
         return false;
     }
-    LockedRegistry()->packages.try_emplace(key, std::move(package));
+    {
+        const LockedRegistry registry;
+        registry->packages.try_emplace(key, std::move(package));
+        registry->publish();
+    }
     engine::log("zpk open ok %s", path.c_str());
     return true;
 }
@@ -147,7 +174,8 @@ void zpk_close(const char* name, int priority) {
     const PackageKey key{priority, std::string(textOrEmpty(name))};
     const LockedRegistry registry;
     std::erase_if(registry->cache, [&key](const auto& cached) { return cached.second->first == key; });
-    registry->packages.erase(key);
+    const auto closed = registry->packages.extract(key);
+    if (closed) registry->publish();
 }
 
 bool zpk_isopen(const char* name) {
@@ -202,8 +230,8 @@ std::string zpk_rst(const char*) {
 }
 
 bool zpk_file_existed(const char* path) {
-    const LockedRegistry registry;
-    return registry->serving(registry->storedName(textOrEmpty(path))) != nullptr;
+    const uint64_t nameHash = storedNameHash(textOrEmpty(path));
+    return engine::immortal<Registry>().mounted.anyHas(nameHash);
 }
 
 int zpk_check_version(const char* path) {

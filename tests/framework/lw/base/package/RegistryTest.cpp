@@ -141,4 +141,27 @@ TEST_F(RegistryThreaded, ReadsGoOnWhilePackagesComeAndGo) {
     }
 }
 
+TEST_F(RegistryThreaded, ExistenceIsCheckedWhilePackagesComeAndGo) {
+    mount("base", 1, {{"a", "a"}});
+    const std::string update = test::writePackage(dir.path("update"), {{"b", "b"}});
+    const auto check = [] {
+        for (int i = 0; i < 20000; ++i) {
+            ASSERT_TRUE(zpk_file_existed("a"));
+            ASSERT_FALSE(zpk_file_existed("c"));
+            zpk_file_existed("assets/b");
+        }
+    };
+    {
+        const std::jthread first(check), second(check);
+        for (int i = 0; i < 50; ++i) {
+            zpk_open("update", 2, update.c_str());
+            EXPECT_TRUE(zpk_file_existed("b"));
+            zpk_close("update", 2);
+            EXPECT_FALSE(zpk_file_existed("b"));
+        }
+    }
+    zpk_reset();
+    EXPECT_FALSE(zpk_file_existed("a"));
+}
+
 }  // namespace
