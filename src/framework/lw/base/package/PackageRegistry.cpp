@@ -56,8 +56,9 @@ struct Registry {
 
     const Registered* serving(const std::string& name) const {
         if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
+        const uint64_t nameHash = zp::hashName(name);
         for (const Registered& registered : packages) {
-            if (registered.second->hasFile(name)) return &registered;
+            if (registered.second->hasFile(nameHash)) return &registered;
         }
         return nullptr;
     }
@@ -145,6 +146,7 @@ void zpk_reset() {
     engine::FileUtils::shared().setFallback(nullptr);
     const LockedRegistry registry;
     registry->cache.clear();
+    // Destroyed once no existence check sees them any more.
     const Registry::Packages closed = std::exchange(registry->packages, {});
     registry->publish();
 }
@@ -174,6 +176,7 @@ void zpk_close(const char* name, int priority) {
     const PackageKey key{priority, std::string(textOrEmpty(name))};
     const LockedRegistry registry;
     std::erase_if(registry->cache, [&key](const auto& cached) { return cached.second->first == key; });
+    // Destroyed once no existence check sees it any more.
     const auto closed = registry->packages.extract(key);
     if (closed) registry->publish();
 }
