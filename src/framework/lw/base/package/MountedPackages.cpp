@@ -23,7 +23,8 @@ public:
     explicit Hold(const MountedPackages& mounted) : list_(mounted.current_.load(std::memory_order_acquire)) {
         if (!list_) return;
         slot_ = &claimSlot(mounted);
-        // A writer that replaced the list before the announcement was seen may be freeing it: hold the newer one.
+        // The announcement and this check are sequentially consistent: a writer that replaces the list after the check
+        // sees the announcement and waits; one that replaced it before may be freeing it, so the newer list is held.
         for (const List* now = mounted.current_.load(); now != list_; now = mounted.current_.load()) {
             list_ = now;
             if (!now) break;
