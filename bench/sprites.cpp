@@ -160,7 +160,8 @@ public:
         setenv("BENCH_SHEET", sheetPath_.c_str(), 1);
         setenv("BENCH_SCREENSHOT", picturePath.c_str(), 1);
         FrameCost cost;
-        FILE* peer = popen("love " LW_SOURCE_DIR "/bench/love 2>/dev/null", "r");
+        // The peer runs as it ships, without the launcher's setting of the heap.
+        FILE* peer = popen("env -u GLIBC_TUNABLES love " LW_SOURCE_DIR "/bench/love 2>/dev/null", "r");
         if (!peer) return cost;
         char line[256] = {};
         while (std::fgets(line, sizeof line, peer)) {
