@@ -93,6 +93,23 @@ TEST_F(Bridge, ObjectsKeepTheirIdentityAndTheirMostDerivedClass) {
     EXPECT_TRUE(truth("tolua.cast(dog, 'Named') == dog and tolua.cast(dog, 'Plain') == nil"));
 }
 
+TEST_F(Bridge, LookUpsInCompiledLoopsFollowWhatScriptsChange) {
+    // Each loop turns often enough to be compiled before the change that it must then see.
+    dog_->name = "Rex";
+    run("function walks(animal) local total = 0; for _ = 1, 500 do total = total + animal:walk(6, 3) end; return total "
+        "end\n"
+        "function names(animal) local last; for _ = 1, 500 do last = animal.name end; return last end\n"
+        "other = Dog()");
+    EXPECT_EQ(text("walks(dog) .. ' ' .. names(dog)"), "1000 Rex");
+    run("function Animal:walk() return 1 end");
+    EXPECT_EQ(text("walks(dog)"), "500");
+    run("function Dog:walk() return 3 end");
+    EXPECT_EQ(text("walks(dog)"), "1500");
+    run("dog.walk = function() return 0 end; dog.name = 'Max'");
+    EXPECT_EQ(text("walks(dog) .. ' ' .. walks(other) .. ' ' .. names(dog)"), "0 1500 Max");
+    EXPECT_EQ(dog_->name, "Max");
+}
+
 TEST_F(Bridge, ValuesAreCopiedButTheirPartsAndReferencesAreNot) {
     run("segment, numbers, point = Segment(), Numbers(), Point(1, 1)"
         "segment.from = point; segment.from.x = 5; Echo.append(numbers)"

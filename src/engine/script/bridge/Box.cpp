@@ -11,9 +11,13 @@ Box& Box::push(lua_State* lua, const BoundClass& boundClass, size_t valueSize) {
     Box* box = new (lua_newuserdata(lua, sizeof(Box) + valueSize)) Box();
     box->mark = &kBoxMark;
     box->boundClass = &boundClass;
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.metatable);
-    lua_setmetatable(lua, -2);
+    box->applyMetatable(lua, lua_gettop(lua));
     return *box;
+}
+
+void Box::applyMetatable(lua_State* lua, int index) const {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, hasFields ? boundClass->fieldsMetatable : boundClass->metatable);
+    lua_setmetatable(lua, index);
 }
 
 Box* Box::at(lua_State* lua, int index) {
@@ -33,6 +37,7 @@ void Box::pushFields(lua_State* lua, int index) {
     if (!std::exchange(hasFields, true)) {
         lua_newtable(lua);
         lua_setfenv(lua, index);
+        applyMetatable(lua, index);
     }
     lua_getfenv(lua, index);
 }

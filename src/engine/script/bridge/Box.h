@@ -20,6 +20,8 @@ struct alignas(double) Box {
 
     /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
     void pushFields(lua_State* lua, int index);
+    /// Gives the box at that absolute place the metatable of its class that fits whether it has fields.
+    void applyMetatable(lua_State* lua, int index) const;
 
     bool isGone() const { return !value && !object; }
 

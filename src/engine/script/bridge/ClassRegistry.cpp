@@ -45,8 +45,10 @@ const BoundClass& ClassRegistry::ofValue(const std::type_info& type) {
 BoundClass ClassRegistry::makeClass(const char* name, const NativeType& type) {
     BoundClass made{name, type};
     pushClassTable();
-    pushInstanceMetatable(state_, type.needsFinalizer);
+    pushInstanceMetatable(state_, type.needsFinalizer, false);
     made.metatable = luaL_ref(state_.lua, LUA_REGISTRYINDEX);
+    pushInstanceMetatable(state_, type.needsFinalizer, true);
+    made.fieldsMetatable = luaL_ref(state_.lua, LUA_REGISTRYINDEX);
     made.table = luaL_ref(state_.lua, LUA_REGISTRYINDEX);
     return made;
 }
@@ -87,6 +89,7 @@ void ClassRegistry::openScope(const Scope& scope) {
     if (scope.type.id) {
         const BoundClass& boundClass = classFor(scope);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.metatable);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.fieldsMetatable);
         lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.table);
     } else if (scope.name) {
         pushModule(scope.name);
@@ -97,7 +100,16 @@ void ClassRegistry::openScope(const Scope& scope) {
     const int table = lua_gettop(lua);
     for (const Member& member : scope.members) {
         pushMember(members_.emplace_back(&state_, &member));
+        if (member.kind == Member::Metamethod && scope.type.id) {
+            lua_pushvalue(lua, -1);
+            setRawField(lua, metatable + 1, member.name);
+        }
         setRawField(lua, member.kind == Member::Metamethod ? metatable : table, member.name);
+        // Number keys of a class with an indexer go to it, and its look-up goes by way of it.
+        if (member.kind == Member::Metamethod && scope.type.id && std::string_view(member.name) == "__geti") {
+            lua_getfield(lua, metatable + 1, "__index");
+            lua_setfield(lua, metatable, "__index");
+        }
     }
     for (const Constant& constant : scope.constants) {
         lua_pushnumber(lua, constant.value);

@@ -19,10 +19,11 @@ struct BoundClass {
     std::vector<const std::type_info*> bases = {};
     /// The length of its longest line of bases.
     int depth = 0;
-    /// The registry slots of the table that scripts see, and of the metatable of its instances, which they cannot
-    /// reach.
+    /// The registry slots of the table that scripts see, and of the metatables of its instances, which they cannot
+    /// reach: one for boxes without fields of their own, one for boxes with them.
     int table = 0;
     int metatable = 0;
+    int fieldsMetatable = 0;
 };
 
 /// The classes that one Lua state knows. Packages may be opened in any order, and several may add to one class.

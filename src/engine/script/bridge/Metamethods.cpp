@@ -92,6 +92,48 @@ int writeInstance(lua_State* lua) {
     return 0;
 }
 
+/// The look-up for a box without fields of its own, in Lua, so that the compiler follows a method's look-up into the
+/// class tables, where a native function would end its trace. A field of the class goes to `readInstance`. The
+/// chunk reads no globals, which scripts may replace.
+constexpr char kMemberLookup[] = R"(
+return function(classTable, fieldEntries, readInstance)
+    return function(self, key)
+        local member = classTable[key]
+        if fieldEntries[member] == nil then return member end
+        return readInstance(self, key)
+    end
+end
+)";
+
+const char kFieldEntriesKey = 0;
+const char kMemberLookupKey = 0;
+
+/// Pushes what the registry holds under that key, made by `make` on first use.
+template <class Make>
+void pushKept(lua_State* lua, const char& key, const Make& make) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&key));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (!lua_isnil(lua, -1)) return;
+    lua_pop(lua, 1);
+    make();
+    lua_pushlightuserdata(lua, const_cast<char*>(&key));
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+}
+
+/// Pushes the set of the entries that stand for native fields in the class tables of the state.
+void pushFieldEntries(lua_State* lua) {
+    pushKept(lua, kFieldEntriesKey, [lua] { lua_newtable(lua); });
+}
+
+/// Pushes the function that makes a class's look-up from its table, the field entries and its `readInstance`.
+void pushMemberLookupMaker(lua_State* lua) {
+    pushKept(lua, kMemberLookupKey, [lua] {
+        if (luaL_loadbuffer(lua, kMemberLookup, sizeof kMemberLookup - 1, "=member lookup") != 0) lua_error(lua);
+        lua_call(lua, 0, 1);
+    });
+}
+
 int describeInstance(lua_State* lua) {
     const Box& box = selfBox(lua);
     lua_pushfstring(lua, box.isGone() ? "destroyed %s: %p" : "%s: %p", box.boundClass->name, &box);
@@ -112,14 +154,19 @@ int finalizeInstance(lua_State* lua) {
 void pushMember(const BoundMember& bound) {
     lua_State* lua = bound.state->lua;
     if (bound.member->kind == Member::Field) {
+        pushFieldEntries(lua);
         new (lua_newuserdata(lua, sizeof(FieldEntry))) FieldEntry{.member = bound.member};
+        lua_pushvalue(lua, -1);
+        lua_pushboolean(lua, true);
+        lua_rawset(lua, -4);
+        lua_remove(lua, -2);
         return;
     }
     lua_pushlightuserdata(lua, const_cast<BoundMember*>(&bound));
     lua_pushcclosure(lua, callMember, 1);
 }
 
-void pushInstanceMetatable(State& state, bool needsFinalizer) {
+void pushInstanceMetatable(State& state, bool needsFinalizer, bool hasFields) {
     lua_State* lua = state.lua;
     const int classTable = lua_gettop(lua);
     const auto add = [&](const char* name, lua_CFunction function) {
@@ -128,7 +175,17 @@ void pushInstanceMetatable(State& state, bool needsFinalizer) {
         lua_setfield(lua, -2, name);
     };
     lua_newtable(lua);
-    add("__index", readInstance);
+    if (hasFields) {
+        add("__index", readInstance);
+    } else {
+        pushMemberLookupMaker(lua);
+        lua_pushvalue(lua, classTable);
+        pushFieldEntries(lua);
+        lua_pushvalue(lua, classTable);
+        state.pushClosure(readInstance, 1);
+        lua_call(lua, 3, 1);
+        lua_setfield(lua, -2, "__index");
+    }
     add("__newindex", writeInstance);
     add("__tostring", describeInstance);
     if (needsFinalizer) add("__gc", finalizeInstance);

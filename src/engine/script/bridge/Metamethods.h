@@ -17,8 +17,9 @@ struct BoundMember {
 /// Pushes what stands for the member in its class's table. A function refers to `bound`, which must stay in place.
 void pushMember(const BoundMember& bound);
 
-/// Pushes the metatable for instances of the class whose table is on top of the stack.
-void pushInstanceMetatable(State& state, bool needsFinalizer);
+/// Pushes a metatable for instances of the class whose table is on top of the stack: for boxes that have fields of
+/// their own, or for those that have none, whose look-ups the compiler can follow.
+void pushInstanceMetatable(State& state, bool needsFinalizer, bool hasFields);
 
 /// `Class(...)` is `Class:new_local(...)`.
 int callClass(lua_State* lua);

@@ -44,8 +44,7 @@ Box& ObjectCache::push(Trackable& object) {
     } else if (boundClass.depth > box->boundClass->depth) {
         // It was first seen during its construction, or before its class was opened.
         box->boundClass = &boundClass;
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, boundClass.metatable);
-        lua_setmetatable(lua, -2);
+        box->applyMetatable(lua, lua_gettop(lua));
     }
     lua_remove(lua, -2);
     return *box;
