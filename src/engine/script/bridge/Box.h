@@ -35,14 +35,22 @@ struct alignas(double) Box {
         return castObject_;
     }
 
+    // What a call on the object reads comes first, so that it mostly shares a cache line with the userdata's header.
+
     /// Tells boxes from the userdata of other libraries.
     const void* mark = nullptr;
-    const BoundClass* boundClass = nullptr;
-    bool hasFields = false;
-
     WeakPtr<Trackable> object;
     /// The same object, when it is reference counted.
     Object* counted = nullptr;
+
+private:
+    const std::type_info* castFrom_ = nullptr;
+    const std::type_info* castTo_ = nullptr;
+    void* castObject_ = nullptr;
+
+public:
+    const BoundClass* boundClass = nullptr;
+    bool hasFields = false;
     /// Collecting this box gives back the script's hold on the object.
     bool isLocal = false;
 
@@ -52,10 +60,6 @@ struct alignas(double) Box {
 
 private:
     void recast(Trackable& living, const std::type_info& type, Cast cast);
-
-    const std::type_info* castFrom_ = nullptr;
-    const std::type_info* castTo_ = nullptr;
-    void* castObject_ = nullptr;
 };
 
 }  // namespace engine::script
