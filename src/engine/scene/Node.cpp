@@ -16,7 +16,7 @@ float globalGray = 0;
 constexpr float kEyeDistanceInScreens = 0.866f;
 
 constexpr size_t kCacheLine = 64;
-constexpr size_t kVisitedLines = 3;
+constexpr size_t kVisitedLines = 6;
 constexpr size_t kChildrenAhead = 2;
 
 }  // namespace

@@ -27,8 +27,8 @@ Box* Box::at(lua_State* lua, int index) {
     return box->mark == &kBoxMark ? box : nullptr;
 }
 
-void Box::recast(Trackable& living, const std::type_info& type, Cast cast) {
-    castFrom_ = &typeid(living);
+void Box::recast(const std::type_info& dynamicType, Trackable& living, const std::type_info& type, Cast cast) {
+    castFrom_ = &dynamicType;
     castTo_ = &type;
     castObject_ = cast(&living);
 }

@@ -31,7 +31,10 @@ struct alignas(double) Box {
     void* objectAs(const std::type_info& type, Cast cast) {
         Trackable* living = object.get();
         if (!living) return nullptr;
-        if (&typeid(*living) != castFrom_ || &type != castTo_) recast(*living, type, cast);
+        // The counted part's type is the whole object's, and it lies at the object's start, which the call reads
+        // anyway.
+        const std::type_info& dynamicType = counted ? typeid(*counted) : typeid(*living);
+        if (&dynamicType != castFrom_ || &type != castTo_) recast(dynamicType, *living, type, cast);
         return castObject_;
     }
 
@@ -59,7 +62,7 @@ public:
     Destructor destructor = nullptr;
 
 private:
-    void recast(Trackable& living, const std::type_info& type, Cast cast);
+    void recast(const std::type_info& dynamicType, Trackable& living, const std::type_info& type, Cast cast);
 };
 
 }  // namespace engine::script
