@@ -15,9 +15,8 @@ namespace engine {
 class Touch;
 
 /// An element of the scene graph: a place, a size, children drawn in z-order, and the actions and callbacks that run
-/// while it is in the running scene. GL thread only. Each starts a cache line, so that the line of its header holds
-/// all that a frame's passes read of it first.
-class alignas(64) Node : public Object {
+/// while it is in the running scene. GL thread only.
+class Node : public Object {
 public:
     static constexpr int kNoTag = -1;
 
