@@ -94,19 +94,23 @@ TEST_F(Bridge, ObjectsKeepTheirIdentityAndTheirMostDerivedClass) {
 }
 
 TEST_F(Bridge, LookUpsInCompiledLoopsFollowWhatScriptsChange) {
-    // Each loop turns often enough to be compiled before the change that it must then see.
+    // Each loop turns often enough to be compiled before a change that it must then see.
     dog_->name = "Rex";
     run("function walks(animal) local total = 0; for _ = 1, 500 do total = total + animal:walk(6, 3) end; return total "
         "end\n"
         "function names(animal) local last; for _ = 1, 500 do last = animal.name end; return last end\n"
         "other = Dog()");
-    EXPECT_EQ(text("walks(dog) .. ' ' .. names(dog)"), "1000 Rex");
-    run("function Animal:walk() return 1 end");
-    EXPECT_EQ(text("walks(dog)"), "500");
-    run("function Dog:walk() return 3 end");
-    EXPECT_EQ(text("walks(dog)"), "1500");
-    run("dog.walk = function() return 0 end; dog.name = 'Max'");
-    EXPECT_EQ(text("walks(dog) .. ' ' .. walks(other) .. ' ' .. names(dog)"), "0 1500 Max");
+    // Each change, then what the compiled loops give after it, for the dog and for another dog.
+    const std::pair<const char*, const char*> steps[] = {
+        {"", "1000 1000 Rex"},
+        {"function Animal:walk() return 1 end", "500 500 Rex"},
+        {"function Dog:walk() return 3 end", "1500 1500 Rex"},
+        {"dog.walk = function() return 0 end; dog.name = 'Max'", "0 1500 Max"},
+    };
+    for (const auto& [change, expected] : steps) {
+        run(change);
+        EXPECT_EQ(text("walks(dog) .. ' ' .. walks(other) .. ' ' .. names(dog)"), expected) << change;
+    }
     EXPECT_EQ(dog_->name, "Max");
 }
 
