@@ -120,7 +120,10 @@ TEST_F(HttpThreaded, TheDownloadChannelReportsInItsOwnStateAndDoesNotHoldUpTheEn
     EXPECT_TRUE(file() == content);
     ASSERT_TRUE(waitFor([&] { return writable().read("file2").size() == 1000; }));
     shutDown();
-    EXPECT_TRUE(logged.contains("stalled\tfalse"));
+    // The end first stops the transfers and then interrupts the scripts, so the worker may or may not get as far as
+    // printing what the stalled download gave; if it does, the download failed.
+    EXPECT_FALSE(logged.contains("stalled\ttrue"));
+    EXPECT_TRUE(logged.contains("stalled\tfalse") || logged.contains("thread channel dzpk is interrupted"));
 }
 
 TEST_F(HttpThreaded, APageFetchGivesThatPageOrNothing) {
