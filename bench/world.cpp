@@ -40,8 +40,8 @@ namespace {
 constexpr double kMebibyte = 1 << 20;
 constexpr int kCrowd = 500;
 /// On a machine shared with builds, one turn's ratio ranged from 0.7 to 3; the medians of this many, with the heap on
-/// huge pages as `make bench` gives it, agreed within 3 % in four runs.
-constexpr int kCrowdTurns = 15;
+/// huge pages as `make bench` gives it, agreed within 3 % in three runs in a row.
+constexpr int kCrowdTurns = 19;
 constexpr char kGameFont[] = "WRYH.ttf";
 
 /// The game's font where labels look for it, in the writable root, as the sample has it.
