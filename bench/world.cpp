@@ -40,7 +40,7 @@ namespace {
 constexpr double kMebibyte = 1 << 20;
 constexpr int kCrowd = 500;
 /// On a machine shared with builds, one turn's ratio ranged from 0.7 to 3; the medians of this many, with the heap on
-/// huge pages as `make bench` gives it, agreed within 3 % in three runs in a row.
+/// huge pages as `make bench` gives it, agreed within a tenth in three runs in a row.
 constexpr int kCrowdTurns = 19;
 constexpr char kGameFont[] = "WRYH.ttf";
 
