@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,9 @@ namespace {
 
 constexpr double kMebibyte = 1 << 20;
 constexpr int kCrowd = 500;
+/// On a machine shared with builds, one turn's ratio ranged from 0.7 to 3; the medians of this many, with the heap on
+/// huge pages as `make bench` gives it, agreed within a tenth in three runs in a row.
+constexpr int kCrowdTurns = 19;
 constexpr char kGameFont[] = "WRYH.ttf";
 
 /// The game's font where labels look for it, in the writable root, as the sample has it.
@@ -50,6 +55,38 @@ struct GameFont {
 
     test::AppPackage package;
 };
+
+/// Switches a profiler on for the timed frames alone, through the control and acknowledgement pipes that `perf record
+/// --control fifo:CONTROL,ACK -D -1` reads and writes, named by `WORLD_PERF_CONTROL` and `WORLD_PERF_ACK`.
+class ProfiledFrames {
+public:
+    ProfiledFrames() {
+        const char* control = std::getenv("WORLD_PERF_CONTROL");
+        const char* ack = std::getenv("WORLD_PERF_ACK");
+        if (!control || !ack) return;
+        control_.open(control);
+        ack_.open(ack);
+    }
+
+    void enable() { send("enable"); }
+    void disable() { send("disable"); }
+
+private:
+    void send(const char* command) {
+        if (!control_.is_open()) return;
+        control_ << command << std::endl;
+        std::string answer;
+        std::getline(ack_, answer);
+    }
+
+    std::ofstream control_;
+    std::ifstream ack_;
+};
+
+ProfiledFrames& profiledFrames() {
+    static ProfiledFrames frames;
+    return frames;
+}
 
 /// What a crowd's frame costs, and how it is drawn.
 struct CrowdFrame {
@@ -108,11 +145,13 @@ CrowdFrame crowdFrame(int count, bool named = false) {
     };
     for (int i = 0; i < 60; ++i) frame();
     CrowdFrame timed;
+    profiledFrames().enable();
     for (int i = 0; i < kTimedFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         frame();
         timed.frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    profiledFrames().disable();
     timed.seconds = median(timed.frames);
     timed.drawCalls = Renderer::shared().drawCalls();
     return timed;
@@ -195,7 +234,8 @@ void crossLargeMap() {
 
 }  // namespace
 
-/// `world crowd COUNT` walks one crowd alone for a while, for a profiler.
+/// `world crowd COUNT` walks one crowd alone for a while, for a profiler; see `ProfiledFrames` for sampling only the
+/// timed frames.
 int main(int argc, char** argv) {
     setLogSink([](std::string_view) {});
     const test::Stage stage;
@@ -209,7 +249,7 @@ int main(int argc, char** argv) {
     // crowds afresh, in memory laid out anew: the figure is the median of the turns' ratios.
     std::vector<double> fiveHundredFrames;
     std::vector<double> ratios;
-    for (int turn = 0; turn < 5; ++turn) {
+    for (int turn = 0; turn < kCrowdTurns; ++turn) {
         const double twoThousand = crowdFrame(2000).seconds;
         const CrowdFrame crowd = crowdFrame(kCrowd);
         std::ranges::copy(crowd.frames, std::back_inserter(fiveHundredFrames));

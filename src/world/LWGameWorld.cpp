@@ -38,7 +38,7 @@ void LWGameWorld::tick(int milliseconds) {
 }
 
 void LWGameWorld::tickActors(int milliseconds) {
-    std::erase_if(actors_, [](const auto& entry) { return !isStillActor(entry.second); });
+    actors_.eraseIf([](const auto& entry) { return !isStillActor(entry.second); });
     // Taken out while it is walked, in case a tick comes back here.
     auto due = std::move(due_);
     due.assign(actors_.begin(), actors_.end());
@@ -104,18 +104,22 @@ LWBaseEntity* LWGameWorld::addActor(uint32_t id, LWBaseEntity* entity, int x, in
         return present.autoreleased();
     }
     // It may have been an actor before, and left the map since the last tick.
-    if (const auto old = actors_.find(entity->getID()); old != actors_.end() && old->second == entity) {
+    if (const auto old = actors_.find(static_cast<uint32_t>(entity->getID()));
+        old != actors_.end() && old->second == entity) {
         actors_.erase(old);
     }
     entity->setID(static_cast<int>(id));
-    actors_[id] = entity;
+    actors_.insertOrAssign(id, entity);
     getMap()->addChild(entity, LWTileMap::kFrontZOrder);
     return keepAlive.autoreleased();
 }
 
 void LWGameWorld::removeActor(uint32_t id) {
-    const auto entry = actors_.extract(id);
-    if (entry && entry.mapped()) entry.mapped()->removeFromParent();
+    const auto entry = actors_.find(id);
+    if (entry == actors_.end()) return;
+    const WeakPtr entity = entry->second;
+    actors_.erase(entry);
+    if (entity) entity->removeFromParent();
 }
 
 LWBaseEntity* LWGameWorld::getActor(uint32_t id) const {
@@ -140,7 +144,7 @@ void LWGameWorld::clearAllActor(bool all) {
     if (all && isHeroAnActor) {
         std::exchange(hero_, nullptr)->removeFromParent();
     } else if (!all) {
-        actors_[hero_->getID()] = hero_.get();
+        actors_.insertOrAssign(hero_->getID(), hero_.get());
     }
 }
 

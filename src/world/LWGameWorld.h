@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/FlatMap.h"
 #include "engine/core/RefPtr.h"
 #include "engine/script/ScriptHandler.h"
 #include "framework/lw/base/util/ITicker.h"
@@ -110,7 +111,8 @@ public:
     void registerViewMoveOverHandler(engine::ScriptHandler handler) { camera_.setMoveOverHandler(std::move(handler)); }
 
 private:
-    using Actors = std::map<uint32_t, engine::WeakPtr<LWBaseEntity>>;
+    /// Side by side, so that a tick walks them through a few cache lines.
+    using Actors = engine::FlatMap<uint32_t, engine::WeakPtr<LWBaseEntity>>;
 
     void tickActors(int milliseconds);
 
@@ -120,7 +122,7 @@ private:
     int mapId_ = 0;
     Actors actors_;
     /// The actors of a tick, kept between ticks so that a tick allocates nothing.
-    std::vector<std::pair<uint32_t, engine::WeakPtr<LWBaseEntity>>> due_;
+    std::vector<Actors::value_type> due_;
     engine::RefPtr<LWStateEntity> hero_;
     WorldCamera camera_;
     FrameRateWatch frameRate_;

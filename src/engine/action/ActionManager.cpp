@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 constexpr int kActionPriority = std::numeric_limits<int>::min() + 1;
-constexpr size_t kListsAhead = 8;
-constexpr size_t kNodesAhead = 4;
-constexpr size_t kActionsAhead = 2;
+constexpr size_t kListsAhead = 16;
+constexpr size_t kNodesAhead = 8;
+constexpr size_t kActionsAhead = 4;
 }  // namespace
 
 ActionManager& ActionManager::shared() {

@@ -16,6 +16,15 @@ constexpr int kDeepestLevel = 512;
 
 uint64_t arrivals = 0;
 
+/// Below this many children, a sort reads their order where it lies.
+constexpr size_t kSortedInPlace = 64;
+
+struct SortedChild {
+    int zOrder = 0;
+    uint64_t arrival = 0;
+    RefPtr<Node> node;
+};
+
 int levelOf(const Node* node) {
     int level = 0;
     while ((node = node->getParent())) ++level;
@@ -186,8 +195,25 @@ void Node::detach(Node* child, bool cleanup) {
 
 void Node::sortChildren() const {
     if (!std::exchange(childrenAreUnsorted_, false)) return;
-    std::ranges::sort(children_, {},
-                      [](const RefPtr<Node>& child) { return std::pair(child->zOrder_, child->arrival_); });
+    if (children_.size() < kSortedInPlace) {
+        std::ranges::sort(children_, {},
+                          [](const RefPtr<Node>& child) { return std::pair(child->zOrder_, child->arrival_); });
+        return;
+    }
+    // A child's order lies in two of its cache lines, which a sort in place would read at every comparison: with
+    // thousands of children, each is read once, in turn, into one row of memory that is sorted instead. The row is kept
+    // for the next sort, so that a steady frame allocates nothing; the GL thread alone sorts.
+    static std::vector<SortedChild> row;
+    row.clear();
+    row.reserve(children_.size());
+    for (RefPtr<Node>& child : children_) {
+        const int zOrder = child->zOrder_;
+        const uint64_t arrival = child->arrival_;
+        row.push_back({zOrder, arrival, std::move(child)});
+    }
+    std::ranges::sort(row, {}, [](const SortedChild& child) { return std::pair(child.zOrder, child.arrival); });
+    for (size_t i = 0; i < row.size(); ++i) children_[i] = std::move(row[i].node);
+    row.clear();
 }
 
 }  // namespace engine

@@ -55,6 +55,23 @@ TEST_F(NodeTest, ChildrenAreOrderedByZAndThenByWhenTheyWerePlaced) {
     std::vector<int> tags;
     for (const Node* child : scene()->getChildren()) tags.push_back(child->getTag());
     EXPECT_EQ(tags, (std::vector{13, 11, 12, 10}));
+
+    // A crowd's order is read apart from the nodes before it is sorted.
+    constexpr int kCrowd = 300;
+    constexpr int kRows = 7;
+    Node* crowd = Node::create();
+    for (int tag = 0; tag < kCrowd; ++tag) crowd->addChild(Node::create(), tag % kRows, tag);
+    crowd->getChildByTag(0)->setZOrder(0);
+    std::vector<int> expected;
+    for (int row = 0; row < kRows; ++row) {
+        for (int tag = row; tag < kCrowd; tag += kRows) {
+            if (tag > 0) expected.push_back(tag);
+        }
+        if (row == 0) expected.push_back(0);
+    }
+    tags.clear();
+    for (const Node* child : crowd->getChildren()) tags.push_back(child->getTag());
+    EXPECT_EQ(tags, expected);
 }
 
 TEST_F(NodeTest, RefusesNullSecondParentsCyclesAndEndlessDepth) {
