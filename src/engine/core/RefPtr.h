@@ -31,6 +31,9 @@ public:
         return *this;
     }
 
+    /// Changes no count: a list that moves its elements by swapping them, as `std::rotate` does, only moves pointers.
+    friend void swap(RefPtr& first, RefPtr& second) noexcept { std::swap(first.object_, second.object_); }
+
     /// Takes over a reference that the caller holds.
     static RefPtr adopt(T* object) {
         RefPtr adopted;

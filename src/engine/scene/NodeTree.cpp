@@ -189,7 +189,11 @@ void Node::detach(Node* child, bool cleanup) {
     if (cleanup && child->parent_ == this) child->cleanup();
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
-    children_.erase(placeOf(children_, child));
+    // Rotated out rather than erased: a list is emptied first to last when its widget is destroyed, and a swap moves
+    // each of the later children for a fraction of what moving it, count and all, costs.
+    const auto place = placeOf(children_, child);
+    std::rotate(place, place + 1, children_.end());
+    children_.pop_back();
     child->onDetached();
 }
 
