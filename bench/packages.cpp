@@ -20,6 +20,9 @@
 
 namespace {
 
+/// Among 200,000 files a look-up waits for memory, and how long depends on what the machine's other programs do.
+constexpr int kTurnsOfLookUps = 27;
+
 std::string scriptLikeText(size_t size) {
     std::mt19937 random(1);
     std::string text;
@@ -86,7 +89,7 @@ std::pair<double, double> secondsPerLookUp(const test::TempDir& dir, unsigned fi
             if (baseline.find(name) == baseline.end()) std::abort();
         }
     };
-    const auto [seconds, baselineSeconds] = bench::bestSeconds(lookUpAll, findAll);
+    const auto [seconds, baselineSeconds] = bench::bestSeconds(lookUpAll, findAll, kTurnsOfLookUps);
     const size_t before = bench::allocationCount();
     lookUpAll();
     const size_t allocations = bench::allocationCount() - before;

@@ -23,7 +23,10 @@ public:
     }
 
     void building() {
-        const auto [small, large] = bench::bestSeconds(builderOf(mixedLayout(500)), builderOf(mixedLayout(5000)));
+        // The larger layout no longer fits in a core's cache, so its time depends on what else runs.
+        constexpr int kTurns = 27;
+        const auto [small, large] =
+            bench::bestSeconds(builderOf(mixedLayout(500)), builderOf(mixedLayout(5000)), kTurns);
         bench::reportAtMost("a layout of 500 mixed nodes, from the cache", small * 1000, 16, "ms");
         bench::reportAtMost("cost of a node among 5,000, against one among 500", large / 10 / small, 1.25, "x");
     }

@@ -47,10 +47,10 @@ double secondsPerCall(const std::function<void()>& work, int repetitions) {
     return rounds.seconds.at(rounds.seconds.size() / 2);
 }
 
-std::pair<double, double> bestSeconds(const std::function<void()>& first, const std::function<void()>& second) {
-    constexpr int kTurns = 9;
+std::pair<double, double> bestSeconds(const std::function<void()>& first, const std::function<void()>& second,
+                                      int turns) {
     std::pair best{HUGE_VAL, HUGE_VAL};
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         best.first = std::min(best.first, secondsPerCall(first, 1));
         best.second = std::min(best.second, secondsPerCall(second, 1));
     }
