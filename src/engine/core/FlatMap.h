@@ -34,12 +34,6 @@ public:
     const_iterator find(const K& key) const {
         return const_cast<FlatMap&>(*this).find(key);
     }
-    /// The first entry whose key is greater.
-    template <class K>
-    iterator upperBound(const K& key) {
-        return std::ranges::upper_bound(entries_, key, {}, &value_type::first);
-    }
-
     void insertOrAssign(const Key& key, Value value) {
         const iterator place = lowerBound(key);
         if (place != end() && !(key < place->first)) {
