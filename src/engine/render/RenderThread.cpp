@@ -1,6 +1,7 @@
 #include "engine/render/RenderThread.h"
 
 #include <EGL/egl.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <utility>
@@ -201,6 +202,7 @@ void RenderThread::runTask(void (*task)(void* state), void* state) {
 
 void RenderThread::serve() {
     onRenderThread = true;
+    pthread_setname_np(pthread_self(), "render");
     std::unique_lock lock(mutex_);
     while (true) {
         handed_.wait(lock, [this] { return !queue_.empty(); });

@@ -44,6 +44,15 @@ public:
     /// The frame is worked out: the context comes back to the calling thread once the render thread is done with it.
     /// What was recorded meanwhile waits for the next frame.
     static void takeContextBack();
+    /// Lends the context for as long as it lives.
+    class Lending {
+    public:
+        Lending() { lendContext(); }
+        ~Lending() { takeContextBack(); }
+        Lending(const Lending&) = delete;
+        Lending& operator=(const Lending&) = delete;
+    };
+
     /// The context was lost with everything in it: what was recorded for it is dropped, and the next frame is shown
     /// at once.
     static void discard();

@@ -30,7 +30,7 @@ bool Director::mainLoop() {
     if (ended_ || !animating_) return false;
 
     // While this frame is worked out, the render thread draws the one before.
-    RenderThread::lendContext();
+    const RenderThread::Lending lending;
     const Clock::Duration now = Clock::now();
     deltaTime_ = toSeconds(now - std::exchange(lastFrame_, now));
     Scheduler::shared().update(deltaTime_);
@@ -38,7 +38,6 @@ bool Director::mainLoop() {
     drawScene();
     ++frames_;
     AutoreleasePool::current().drain();
-    RenderThread::takeContextBack();
     return true;
 }
 
