@@ -15,6 +15,9 @@ namespace {
 constexpr size_t kAlignment = alignof(std::max_align_t);
 /// What one chunk of kept bytes holds at least: the vertices of a frame of several thousand sprites.
 constexpr size_t kChunkBytes = size_t{1} << 20;
+/// Room for the calls of a frame of a few hundred draw calls, so that a screen that draws more than the one before
+/// seldom needs more.
+constexpr size_t kCallBytes = size_t{256} << 10;
 
 thread_local bool onRenderThread = false;
 
@@ -56,7 +59,6 @@ void RenderThread::Recording::clear() {
     chunk = 0;
     chunkUsed = 0;
     takesContext = false;
-    releasesContext = false;
 }
 
 RenderThread& RenderThread::shared() {
@@ -107,9 +109,12 @@ void RenderThread::takeContextBack() {
     RenderThread& self = shared();
     if (!self.lent_) return;
     if (std::exchange(self.drawsAtOnce_, false)) self.hand(std::exchange(self.recording_, self.freshRecording()));
-    Recording* release = self.freshRecording();
-    release->releasesContext = true;
-    self.waitFor(self.hand(release));
+    {
+        std::unique_lock lock(self.mutex_);
+        self.releaseWanted_ = true;
+        self.handed_.notify_one();
+        self.done_.wait(lock, [&self] { return !self.releaseWanted_; });
+    }
     self.lent_ = false;
     const Context& context = self.context_;
     if (!eglMakeCurrent(context.display, context.drawSurface, context.readSurface, context.context)) {
@@ -145,6 +150,7 @@ RenderThread::Recording* RenderThread::freshRecording() {
     }
     // Only while the first frames find out how many recordings are under way at once.
     recordings_.push_back(std::make_unique<Recording>());
+    recordings_.back()->calls.reserve(kCallBytes);
     return recordings_.back().get();
 }
 
@@ -205,7 +211,16 @@ void RenderThread::serve() {
     pthread_setname_np(pthread_self(), "render");
     std::unique_lock lock(mutex_);
     while (true) {
-        handed_.wait(lock, [this] { return !queue_.empty(); });
+        handed_.wait(lock, [this] { return !queue_.empty() || releaseWanted_; });
+        if (queue_.empty()) {
+            const EGLDisplay display = context_.display;
+            lock.unlock();
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            lock.lock();
+            releaseWanted_ = false;
+            done_.notify_all();
+            continue;
+        }
         Recording* recording = queue_.front();
         const Context context = context_;
         lock.unlock();
@@ -214,7 +229,6 @@ void RenderThread::serve() {
             log("The render thread did not get the OpenGL ES context: EGL error 0x%04X", eglGetError());
         }
         recording->makeCalls();
-        if (recording->releasesContext) eglMakeCurrent(context.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         recording->clear();
         lock.lock();
         queue_.erase(queue_.begin());

@@ -88,9 +88,8 @@ private:
         std::vector<Chunk> chunks;
         size_t chunk = 0;
         size_t chunkUsed = 0;
-        /// The render thread makes the context current before the calls, or lets go of it after them.
+        /// The render thread makes the context current before the calls.
         bool takesContext = false;
-        bool releasesContext = false;
         uint64_t number = 0;
     };
 
@@ -121,6 +120,8 @@ private:
     uint64_t madeCount_ = 0;
     bool threaded_ = false;
     bool lent_ = false;
+    /// The render thread is to let go of the context once it has made every call handed to it.
+    bool releaseWanted_ = false;
     /// The frame being worked out is drawn before the context comes back, for want of one to show before it.
     bool drawsAtOnce_ = true;
     /// A task runs on the engine's thread, which holds the context: its calls are made at once.
