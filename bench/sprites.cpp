@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
         FrameCost best;
         for (int turn = 0; turn < kTurns; ++turn) best.keepBest(ours.turn(std::atoi(argv[2]), picture));
         bench::report("our main thread a frame", best.mainThread * 1e3, "ms");
+        bench::report("our frame (wall)", best.wall * 1e3, "ms");
         return 0;
     }
     if (!PeerSide::isInstalled()) {

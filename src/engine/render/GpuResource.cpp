@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Immortal.h"
+#include "engine/render/RenderThread.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,8 @@ GpuResource::~GpuResource() {
 }
 
 void GpuResource::rebuildAll() {
+    // What waits to be drawn was meant for the old context.
+    RenderThread::discard();
     // Weak, because any step may release other resources.
     std::map<uint64_t, WeakPtr<GpuResource>> oldestFirst;
     for (const auto& [resource, age] : immortal<ResourceRegistry>().ages) oldestFirst.emplace(age, resource);

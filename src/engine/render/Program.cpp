@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlError.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -86,7 +87,7 @@ Program* Program::create(const std::string& vertexSource, const std::string& fra
 }
 
 Program::~Program() {
-    if (name_) glDeleteProgram(name_);
+    if (name_) RenderThread::post([name = name_] { glDeleteProgram(name); });
 }
 
 void Program::setUniformInt(std::string_view name, int value) {
@@ -107,10 +108,26 @@ void Program::setSecondTexture(Texture* texture) {
 }
 
 void Program::use(const BuiltIns& builtIns) {
-    glUseProgram(name_);
-    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, builtIns.projection);
-    glUniform2f(textureSizeLocation_, builtIns.textureSize.width, builtIns.textureSize.height);
-    glUniform2f(vertexOffsetLocation_, builtIns.vertexOffset.x, builtIns.vertexOffset.y);
+    struct Use {
+        void operator()() const {
+            glUseProgram(program);
+            glUniformMatrix4fv(projectionLocation, 1, GL_FALSE, projection.data());
+            glUniform2f(textureSizeLocation, textureSize.width, textureSize.height);
+            glUniform2f(vertexOffsetLocation, vertexOffset.x, vertexOffset.y);
+        }
+
+        GLuint program;
+        GLint projectionLocation;
+        GLint textureSizeLocation;
+        GLint vertexOffsetLocation;
+        std::array<float, 16> projection;
+        Size textureSize;
+        Point vertexOffset;
+    };
+    Use call{name_, projectionLocation_,  textureSizeLocation_, vertexOffsetLocation_,
+             {},    builtIns.textureSize, builtIns.vertexOffset};
+    std::copy_n(builtIns.projection, call.projection.size(), call.projection.begin());
+    RenderThread::post(call);
     if (!std::exchange(uniformsChanged_, false)) return;
     for (const auto& [name, value] : uniforms_) upload(name, value);
 }
@@ -129,15 +146,24 @@ void Program::setUniform(std::string_view name, const Uniform& value) {
 }
 
 void Program::upload(const std::string& name, const Uniform& value) const {
-    const GLint location = glGetUniformLocation(name_, name.c_str());
-    switch (value.kind) {
-        case Uniform::Kind::kInt: return glUniform1i(location, value.integer);
-        case Uniform::Kind::kFloat: return glUniform1f(location, value.floats[0]);
-        case Uniform::Kind::kVec4: return glUniform4fv(location, 1, value.floats.data());
-    }
+    const auto* text = static_cast<const char*>(RenderThread::keep(name.c_str(), name.size() + 1));
+    RenderThread::post([program = name_, text, value] {
+        const GLint location = glGetUniformLocation(program, text);
+        switch (value.kind) {
+            case Uniform::Kind::kInt: return glUniform1i(location, value.integer);
+            case Uniform::Kind::kFloat: return glUniform1f(location, value.floats[0]);
+            case Uniform::Kind::kVec4: return glUniform4fv(location, 1, value.floats.data());
+        }
+    });
 }
 
 bool Program::link() {
+    bool linked = false;
+    RenderThread::run([this, &linked] { linked = linkHere(); });
+    return linked;
+}
+
+bool Program::linkHere() {
     name_ = glCreateProgram();
     const bool linked = attachShader(name_, GL_VERTEX_SHADER, vertexSource_, label_) &&
                         attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource_, label_) && linkAttached(name_, label_);

@@ -65,6 +65,8 @@ private:
     void setUniform(std::string_view name, const Uniform& value);
     void upload(const std::string& name, const Uniform& value) const;
     bool link();
+    /// On the render thread.
+    bool linkHere();
     void forgetContext() override { name_ = 0; }
     void rebuild() override { link(); }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/render/GlError.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/ShaderCache.h"
 
 namespace engine {
@@ -19,8 +20,11 @@ uint8_t toneByte(float level) {
 }
 
 void bindTexture(GLenum unit, const Texture* texture) {
-    glActiveTexture(unit);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->glName() : 0);
+    const GLuint name = texture ? texture->glName() : 0;
+    RenderThread::post([unit, name] {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, name);
+    });
 }
 
 bool isWhite(const Quad& quad) {
@@ -71,8 +75,11 @@ void QuadBatch::flush() {
     const size_t first = uploadVertices();
     const size_t quads = count / Quad().size();
     const size_t firstIndex = first / Quad().size() * kQuadIndices.size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kQuadIndices.size()), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+    const auto indices = static_cast<GLsizei>(quads * kQuadIndices.size());
+    RenderThread::post([indices, firstIndex] {
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+    });
     ++drawCalls_;
     quadsDrawn_ += quads;
     discard();
@@ -100,7 +107,7 @@ void QuadBatch::setMostTextureSlots(int slots) {
 int QuadBatch::textureSlots() {
     if (!driverUnits_) {
         GLint units = 0;
-        glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+        RenderThread::run([&units] { glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units); });
         driverUnits_ = std::max(units, 1);
     }
     return std::min(mostSlots_, driverUnits_);
@@ -108,8 +115,9 @@ int QuadBatch::textureSlots() {
 
 void QuadBatch::releaseGpuObjects() {
     if (indexBuffer_) {
-        glDeleteBuffers(1, &indexBuffer_);
-        for (const RingBuffer& buffer : ring_) glDeleteBuffers(1, &buffer.name);
+        std::array<GLuint, kRingBuffers + 1> names = {indexBuffer_};
+        std::ranges::transform(ring_, names.begin() + 1, &RingBuffer::name);
+        RenderThread::post([names] { glDeleteBuffers(static_cast<GLsizei>(names.size()), names.data()); });
     }
     white_ = nullptr;
     forgetContext();
@@ -149,12 +157,14 @@ void QuadBatch::createGpuObjects() {
     for (size_t first = 0; first < kMostVertices; first += Quad().size()) {
         for (const uint16_t index : kQuadIndices) indices.push_back(static_cast<uint16_t>(first + index));
     }
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
-                 GL_STATIC_DRAW);
-    for (RingBuffer& buffer : ring_) glGenBuffers(1, &buffer.name);
     if (!white_) white_ = Texture::create({1, 1, {255, 255, 255, 255}, true});
+    RenderThread::run([&] {
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        for (RingBuffer& buffer : ring_) glGenBuffers(1, &buffer.name);
+    });
 }
 
 void QuadBatch::bindState() {
@@ -186,37 +196,44 @@ size_t QuadBatch::uploadVertices() {
     const bool wraps = first + count > kMostVertices;
     if (wraps) first = 0;
     const size_t end = (first + count) * stride;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
-    if (wraps || end > buffer.capacity) {
-        // Fresh storage: what the buffer held has been drawn, and a call in flight keeps the old.
+    // Fresh storage: what the buffer held has been drawn, and a call in flight keeps the old.
+    const bool renews = wraps || end > buffer.capacity;
+    if (renews)
         buffer.capacity = std::max(end, std::min(2 * buffer.capacity, kMostVertices * sizeof(ProjectiveVertex)));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr, GL_STREAM_DRAW);
-    }
-    const void* vertices = isProjective_ ? static_cast<const void*>(projective_.data()) : flat_.data();
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * stride), static_cast<GLsizeiptr>(count * stride),
-                    vertices);
+    const auto offset = static_cast<GLintptr>(first * stride);
+    const auto size = static_cast<GLsizeiptr>(count * stride);
+    const void* vertices = RenderThread::keep(
+        isProjective_ ? static_cast<const void*>(projective_.data()) : flat_.data(), static_cast<size_t>(size));
+    RenderThread::post(
+        [name = buffer.name, capacity = static_cast<GLsizeiptr>(buffer.capacity), renews, offset, size, vertices] {
+            glBindBuffer(GL_ARRAY_BUFFER, name);
+            if (renews) glBufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_STREAM_DRAW);
+            glBufferSubData(GL_ARRAY_BUFFER, offset, size, vertices);
+        });
     written_ = end;
     if (describedStride_ != stride) describeVertices(stride);
     return first;
 }
 
 void QuadBatch::describeVertices(size_t stride) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto describe = [stride](GLuint attribute, GLint count, GLenum type, bool normalized, size_t offset) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, normalized, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(offset));
-    };
-    const bool projective = stride == sizeof(ProjectiveVertex);
-    const size_t texCoord = projective ? offsetof(ProjectiveVertex, texCoord) : offsetof(FlatVertex, texCoord);
-    const size_t color = projective ? offsetof(ProjectiveVertex, color) : offsetof(FlatVertex, color);
-    const size_t tone = projective ? offsetof(ProjectiveVertex, tone) : offsetof(FlatVertex, tone);
-    // Two coordinates leave z at 0 and w at 1.
-    describe(Program::kPosition, projective ? 4 : 2, GL_FLOAT, false, 0);
-    describe(Program::kColor, 4, GL_UNSIGNED_BYTE, true, color);
-    describe(Program::kTexCoord, 2, GL_FLOAT, false, texCoord);
-    describe(Program::kTone, 2, GL_UNSIGNED_BYTE, true, tone);
-    describe(Program::kTextureSlot, 1, GL_UNSIGNED_BYTE, false, tone + 2);
+    RenderThread::post([stride, indexBuffer = indexBuffer_] {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        const auto describe = [stride](GLuint attribute, GLint count, GLenum type, bool normalized, size_t offset) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, count, type, normalized, static_cast<GLsizei>(stride),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        const bool projective = stride == sizeof(ProjectiveVertex);
+        const size_t texCoord = projective ? offsetof(ProjectiveVertex, texCoord) : offsetof(FlatVertex, texCoord);
+        const size_t color = projective ? offsetof(ProjectiveVertex, color) : offsetof(FlatVertex, color);
+        const size_t tone = projective ? offsetof(ProjectiveVertex, tone) : offsetof(FlatVertex, tone);
+        // Two coordinates leave z at 0 and w at 1.
+        describe(Program::kPosition, projective ? 4 : 2, GL_FLOAT, false, 0);
+        describe(Program::kColor, 4, GL_UNSIGNED_BYTE, true, color);
+        describe(Program::kTexCoord, 2, GL_FLOAT, false, texCoord);
+        describe(Program::kTone, 2, GL_UNSIGNED_BYTE, true, tone);
+        describe(Program::kTextureSlot, 1, GL_UNSIGNED_BYTE, false, tone + 2);
+    });
     describedStride_ = stride;
 }
 
@@ -224,12 +241,14 @@ void QuadBatch::describeVertices(size_t stride) {
 void QuadBatch::applyBlend() {
     if (appliedBlend_ == blend_) return;
     appliedBlend_ = blend_;
-    glEnable(GL_BLEND);
-    if (blend_.dst == GL_ONE_MINUS_SRC_ALPHA || blend_.dst == GL_ZERO) {
-        glBlendFuncSeparate(blend_.src, blend_.dst, blend_.src == GL_ZERO ? GL_ZERO : GL_ONE, blend_.dst);
-    } else {
-        glBlendFuncSeparate(blend_.src, blend_.dst, GL_ZERO, GL_ONE);
-    }
+    RenderThread::post([blend = blend_] {
+        glEnable(GL_BLEND);
+        if (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO) {
+            glBlendFuncSeparate(blend.src, blend.dst, blend.src == GL_ZERO ? GL_ZERO : GL_ONE, blend.dst);
+        } else {
+            glBlendFuncSeparate(blend.src, blend.dst, GL_ZERO, GL_ONE);
+        }
+    });
 }
 
 void QuadBatch::discard() {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/RenderThread.h"
+
 namespace engine {
 
 RenderTarget* RenderTarget::create(int width, int height, PixelFormat format) {
@@ -14,30 +16,37 @@ RenderTarget* RenderTarget::create(int width, int height, PixelFormat format) {
 }
 
 RenderTarget::~RenderTarget() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (stencilBuffer_) glDeleteRenderbuffers(1, &stencilBuffer_);
+    RenderThread::post([framebuffer = framebuffer_, stencilBuffer = stencilBuffer_] {
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+        if (stencilBuffer) glDeleteRenderbuffers(1, &stencilBuffer);
+    });
 }
 
 void RenderTarget::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    RenderThread::post([framebuffer = framebuffer_] { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); });
 }
 
 void RenderTarget::ensureStencil() {
     if (stencilBuffer_) return;
-    glGenRenderbuffers(1, &stencilBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getPixelsWide(), texture_->getPixelsHigh());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+    RenderThread::run([this] {
+        glGenRenderbuffers(1, &stencilBuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getPixelsWide(), texture_->getPixelsHigh());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+    });
 }
 
 bool RenderTarget::attach() {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &framebuffer_);
-    bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    bool complete = false;
+    RenderThread::run([this, &complete] {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(), 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    });
     return complete;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -59,10 +60,12 @@ struct Renderer::State {
     /// Until the next change, drawing only alters the stencil buffer, where the comparison with `level` passes.
     void writeStencil(GLenum comparison, int level, GLenum operation) {
         batch.flush();
-        glEnable(GL_STENCIL_TEST);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glStencilFunc(comparison, level, ~0u);
-        glStencilOp(GL_KEEP, GL_KEEP, operation);
+        RenderThread::post([comparison, level, operation] {
+            glEnable(GL_STENCIL_TEST);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(comparison, level, ~0u);
+            glStencilOp(GL_KEEP, GL_KEEP, operation);
+        });
     }
 
     void coverSurface() { batch.add({}, plainQuad(Rect({}, surface().points), {}), kIdentity); }
@@ -175,7 +178,7 @@ void Renderer::pushStencil(const std::function<void()>& drawShape, bool inverted
     const int level = state_->surface().stencilLevel;
     if (level == 0) {
         if (RenderTarget* target = state_->surface().target) target->ensureStencil();
-        glClear(GL_STENCIL_BUFFER_BIT);
+        RenderThread::post([] { glClear(GL_STENCIL_BUFFER_BIT); });
     }
     state_->writeStencil(GL_EQUAL, level, GL_INCR);
     if (inverted) {
@@ -217,8 +220,10 @@ bool Renderer::popTarget(const RenderTarget& target) {
 
 void Renderer::clear(Color4F color) {
     flush();
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    RenderThread::post([color] {
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
 }
 
 Image Renderer::readPixels() {
@@ -232,7 +237,9 @@ Image Renderer::readPixels(const Rect& area) {
     Image image = Image::blank(box.right - box.left, box.top - box.bottom);
     image.premultiplied = true;
     if (image.empty()) return image;
-    glReadPixels(box.left, box.bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    RenderThread::run([&box, &image] {
+        glReadPixels(box.left, box.bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    });
     if (!surface.target) image.flipVertically();
     return image;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/render/Quad.h"
+#include "engine/render/RenderThread.h"
 
 namespace engine {
 
@@ -40,26 +41,30 @@ void Surface::activate() const {
     if (target) {
         target->bind();
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        RenderThread::post([] { glBindFramebuffer(GL_FRAMEBUFFER, 0); });
     }
-    glViewport(0, 0, truncate(pixels.width), truncate(pixels.height));
+    RenderThread::post(
+        [width = truncate(pixels.width), height = truncate(pixels.height)] { glViewport(0, 0, width, height); });
     applyScissor();
     applyStencil();
 }
 
 void Surface::applyScissor() const {
-    if (scissors.empty()) return glDisable(GL_SCISSOR_TEST);
-    const Box& box = scissors.back();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+    if (scissors.empty()) return RenderThread::post([] { glDisable(GL_SCISSOR_TEST); });
+    RenderThread::post([box = scissors.back()] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+    });
 }
 
 void Surface::applyStencil() const {
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (stencilLevel == 0) return glDisable(GL_STENCIL_TEST);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, stencilLevel, ~0u);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    RenderThread::post([level = stencilLevel] {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        if (level == 0) return glDisable(GL_STENCIL_TEST);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, level, ~0u);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -42,8 +43,9 @@ Texture* Texture::createBlank(int width, int height, PixelFormat format) {
 }
 
 int Texture::longestSide() {
-    GLint side = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    // The driver's limit, asked for once: each picture that is loaded checks it.
+    static GLint side = 0;
+    if (side == 0) RenderThread::run([] { glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side); });
     return side;
 }
 
@@ -57,7 +59,7 @@ Texture::Texture() {
 
 Texture::~Texture() {
     --liveTextures;
-    if (name_) glDeleteTextures(1, &name_);
+    if (name_) RenderThread::post([name = name_] { glDeleteTextures(1, &name); });
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -68,31 +70,40 @@ void Texture::setSmooth(bool smooth) {
 }
 
 bool Texture::allocate(const Image* image) {
-    if (std::max(width_, height_) > longestSide()) {
-        log("Cannot make a texture of %d x %d: the GPU takes %d a side", width_, height_, longestSide());
+    int side = 0;
+    bool fits = false;
+    // One trip to the render thread: a label makes a texture whenever its text changes.
+    RenderThread::run([&] {
+        side = longestSide();
+        if (std::max(width_, height_) > side) return;
+        const Image blank = image ? Image() : Image::blank(width_, height_);
+        const Bytes& pixels = image ? image->pixels : blank.pixels;
+        fits = pixels.size() == static_cast<size_t>(width_) * height_ * Image::kBytesPerPixel;
+        if (!fits) return;
+        glGenTextures(1, &name_);
+        applyFilter();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool isPacked = format_ == PixelFormat::kRgba4444;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
+                     isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
+                     isPacked ? packRgba4444(pixels).data() : pixels.data());
+    });
+    if (std::max(width_, height_) > side) {
+        log("Cannot make a texture of %d x %d: the GPU takes %d a side", width_, height_, side);
         return false;
     }
-    const Image blank = image ? Image() : Image::blank(width_, height_);
-    const Bytes& pixels = image ? image->pixels : blank.pixels;
-    if (pixels.size() != static_cast<size_t>(width_) * height_ * Image::kBytesPerPixel) return false;
-
-    glGenTextures(1, &name_);
-    applyFilter();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool isPacked = format_ == PixelFormat::kRgba4444;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
-                 isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
-                 isPacked ? packRgba4444(pixels).data() : pixels.data());
-    return true;
+    return fits;
 }
 
 void Texture::applyFilter() const {
-    glBindTexture(GL_TEXTURE_2D, name_);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, smooth_ ? GL_LINEAR : GL_NEAREST);
-    }
+    RenderThread::post([name = name_, smooth = smooth_] {
+        glBindTexture(GL_TEXTURE_2D, name);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+        }
+    });
 }
 
 void Texture::rebuild() {

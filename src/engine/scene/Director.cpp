@@ -6,6 +6,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextRenderer.h"
@@ -28,6 +29,8 @@ bool Director::mainLoop() {
     if (endRequested_ && !ended_) endNow();
     if (ended_ || !animating_) return false;
 
+    // While this frame is worked out, the render thread draws the one before.
+    const RenderThread::Lending lending;
     const Clock::Duration now = Clock::now();
     deltaTime_ = toSeconds(now - std::exchange(lastFrame_, now));
     Scheduler::shared().update(deltaTime_);

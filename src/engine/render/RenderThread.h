@@ -1,0 +1,157 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+/// Where the engine's GL calls are made.
+///
+/// The engine's thread records each call and goes on. While a frame is worked out, a render thread of the engine's
+/// own borrows the context and makes the calls of the frame before, in the order they were recorded; when the frame
+/// is done, the context is back where it was, with the frame before drawn. So the driver's work on one frame overlaps
+/// the engine's work on the next, and the surface shows each frame one frame later. The first frame, and the first
+/// after a lost context, are shown at once. Whatever reads back from GL waits for every call before it, and so sees the
+/// latest frame.
+///
+/// Calls are made at once until a frame finds an EGL context current, and whenever the caller is the render thread.
+/// A recorded call is kept as bytes: it may hold plain values only, and pointers to what `keep` copied.
+class RenderThread {
+public:
+    /// Makes `call` after everything recorded before it.
+    template <class Call>
+    static void post(const Call& call);
+    /// A copy of `size` bytes that lasts until every call recorded so far has been made.
+    static const void* keep(const void* bytes, size_t size);
+    /// Makes every recorded call, then runs `task` where the context is, and returns once it has. What `task` throws
+    /// is thrown here.
+    template <class Task>
+    static void run(Task&& task);
+    /// Returns once every recorded call has been made.
+    static void finish();
+
+    /// A frame begins: the render thread takes the context, when it is one that can move, and draws what was recorded.
+    static void lendContext();
+    /// The frame is worked out: the context comes back to the calling thread once the render thread is done with it.
+    /// What was recorded meanwhile waits for the next frame.
+    static void takeContextBack();
+    /// Lends the context for as long as it lives.
+    class Lending {
+    public:
+        Lending() { lendContext(); }
+        ~Lending() { takeContextBack(); }
+        Lending(const Lending&) = delete;
+        Lending& operator=(const Lending&) = delete;
+    };
+
+    /// The context was lost with everything in it: what was recorded for it is dropped, and the next frame is shown
+    /// at once.
+    static void discard();
+
+    /// Whether the calls are recorded, rather than made at once.
+    static bool isThreaded();
+
+private:
+    struct Context {
+        void* display = nullptr;
+        void* drawSurface = nullptr;
+        void* readSurface = nullptr;
+        void* context = nullptr;
+    };
+
+    /// Calls recorded one after another, with the bytes they keep.
+    struct Recording {
+        struct Header {
+            void (*make)(const std::byte* call);
+            size_t size;
+        };
+        struct Chunk {
+            std::unique_ptr<std::byte[]> bytes;
+            size_t size = 0;
+        };
+
+        bool empty() const { return calls.empty(); }
+        void makeCalls() const;
+        const void* keep(const void* bytes, size_t size);
+        void clear();
+
+        std::vector<std::byte> calls;
+        std::vector<Chunk> chunks;
+        size_t chunk = 0;
+        size_t chunkUsed = 0;
+        /// The render thread makes the context current before the calls.
+        bool takesContext = false;
+        uint64_t number = 0;
+    };
+
+    static RenderThread& shared();
+    static bool isOnRenderThread();
+
+    bool records() const { return threaded_ && !runsHere_ && !isOnRenderThread(); }
+    void record(void (*make)(const std::byte* call), const void* call, size_t size);
+    Recording* freshRecording();
+    /// Queues it for the render thread and returns its number.
+    uint64_t hand(Recording* recording);
+    void waitFor(uint64_t number);
+    /// Makes what was recorded on the calling thread, which holds the context.
+    void makeHere();
+    void runTask(void (*task)(void* state), void* state);
+    void serve();
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable handed_;
+    std::condition_variable done_;
+    std::vector<std::unique_ptr<Recording>> recordings_;
+    std::vector<Recording*> free_;
+    std::vector<Recording*> queue_;
+    Recording* recording_ = nullptr;
+    Context context_;
+    uint64_t handedCount_ = 0;
+    uint64_t madeCount_ = 0;
+    bool threaded_ = false;
+    bool lent_ = false;
+    /// The render thread is to let go of the context once it has made every call handed to it.
+    bool releaseWanted_ = false;
+    /// The frame being worked out is drawn before the context comes back, for want of one to show before it.
+    bool drawsAtOnce_ = true;
+    /// A task runs on the engine's thread, which holds the context: its calls are made at once.
+    bool runsHere_ = false;
+};
+
+template <class Call>
+void RenderThread::post(const Call& call) {
+    static_assert(std::is_trivially_copyable_v<Call> && std::is_trivially_destructible_v<Call>,
+                  "a recorded call holds plain values only");
+    static_assert(alignof(Call) <= alignof(std::max_align_t));
+    RenderThread& self = shared();
+    if (!self.records()) {
+        call();
+        return;
+    }
+    self.record([](const std::byte* bytes) { (*std::launder(reinterpret_cast<const Call*>(bytes)))(); }, &call,
+                sizeof(Call));
+}
+
+template <class Task>
+void RenderThread::run(Task&& task) {
+    RenderThread& self = shared();
+    if (!self.records()) {
+        task();
+        return;
+    }
+    using Stored = std::remove_reference_t<Task>;
+    self.runTask([](void* state) { (*static_cast<Stored*>(state))(); },
+                 const_cast<void*>(static_cast<const void*>(std::addressof(task))));
+}
+
+}  // namespace engine

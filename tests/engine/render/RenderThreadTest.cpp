@@ -1,0 +1,99 @@
+#include "engine/render/RenderThread.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/scene/ColorLayer.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using test::kBlack;
+using test::kRed;
+
+/// What the surface holds now, read past the render thread, as the shell reads it between frames.
+Color4B surfacePixel(int x, int y) {
+    Color4B pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+class RenderThreadTest : public test::StageTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(RenderThread::isThreaded()) << "the test context is an EGL one"; }
+
+    /// Runs `probe` in the middle of the next frame, while the render thread holds the context.
+    template <class Probe>
+    void duringFrame(Probe probe) {
+        Node* node = show(Node::create());
+        bool ran = false;
+        node->schedule("probe", [&](float) {
+            if (!std::exchange(ran, true)) probe();
+        });
+        frames();
+        node->removeFromParent();
+        ASSERT_TRUE(ran);
+    }
+};
+
+TEST_F(RenderThreadTest, TheSurfaceShowsAFrameOneFrameLaterWhileReadsSeeTheLatest) {
+    frames(2);
+    EXPECT_EQ(surfacePixel(50, 50), kBlack);
+
+    show(ColorLayer::create(kRed));
+    frames();
+    EXPECT_EQ(surfacePixel(50, 50), kBlack) << "the frame before is on the surface";
+    frames();
+    EXPECT_EQ(surfacePixel(50, 50), kRed);
+
+    scene()->removeAllChildren();
+    frames();
+    EXPECT_EQ(surfacePixel(50, 50), kRed);
+    EXPECT_EQ(pixel(50, 50), kBlack) << "a read makes what waits first";
+    EXPECT_EQ(surfacePixel(50, 50), kBlack);
+}
+
+TEST_F(RenderThreadTest, CallsAreMadeInTheirOrderWithTheBytesTheyHadWhenRecorded) {
+    std::vector<int> made;
+    std::vector<int>* log = &made;
+    int value = 1;
+    const int* kept = static_cast<const int*>(RenderThread::keep(&value, sizeof value));
+    RenderThread::post([log, kept] { log->push_back(*kept); });
+    value = 2;
+    RenderThread::post([log] { log->push_back(3); });
+    EXPECT_TRUE(made.empty()) << "recorded between frames, made with the next";
+    RenderThread::run([&] { made.push_back(4); });
+    EXPECT_EQ(made, (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(RenderThreadTest, WhatNeedsAnAnswerRunsWhereTheContextIsAndThrowsBackToTheCaller) {
+    const std::thread::id engineThread = std::this_thread::get_id();
+    std::thread::id between;
+    RenderThread::run([&] { between = std::this_thread::get_id(); });
+    EXPECT_EQ(between, engineThread);
+
+    duringFrame([&] {
+        std::vector<int> made;
+        std::vector<int>* log = &made;
+        std::thread::id during;
+        GLint side = 0;
+        RenderThread::post([log] { log->push_back(1); });
+        RenderThread::run([&] {
+            during = std::this_thread::get_id();
+            made.push_back(2);
+            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+        });
+        EXPECT_NE(during, engineThread);
+        EXPECT_EQ(made, (std::vector<int>{1, 2}));
+        EXPECT_GT(side, 0) << "the context is current where the task runs";
+        EXPECT_THROW(RenderThread::run([] { throw std::runtime_error("no texture"); }), std::runtime_error);
+    });
+    EXPECT_EQ(pixel(50, 50), kBlack) << "drawing goes on after a failed task";
+}
+
+}  // namespace
+}  // namespace engine
