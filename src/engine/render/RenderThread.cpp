@@ -58,7 +58,7 @@ void RenderThread::Recording::clear() {
     calls.clear();
     chunk = 0;
     chunkUsed = 0;
-    takesContext = false;
+    releasesAfter = false;
 }
 
 RenderThread& RenderThread::shared() {
@@ -101,19 +101,25 @@ void RenderThread::lendContext() {
     self.threaded_ = true;
     self.lent_ = true;
     self.context_ = current;
-    self.recording_->takesContext = true;
+    self.recording_->releasesAfter = true;
     self.hand(std::exchange(self.recording_, self.freshRecording()));
 }
 
 void RenderThread::takeContextBack() {
     RenderThread& self = shared();
     if (!self.lent_) return;
-    if (std::exchange(self.drawsAtOnce_, false)) self.hand(std::exchange(self.recording_, self.freshRecording()));
+    if (std::exchange(self.drawsAtOnce_, false)) {
+        self.recording_->releasesAfter = true;
+        self.hand(std::exchange(self.recording_, self.freshRecording()));
+    }
     {
         std::unique_lock lock(self.mutex_);
-        self.releaseWanted_ = true;
-        self.handed_.notify_one();
-        self.done_.wait(lock, [&self] { return !self.releaseWanted_; });
+        const auto released = [&self] { return self.queue_.empty() && !self.renderHolds_; };
+        if (!released()) {
+            self.releaseWanted_ = true;
+            self.handed_.notify_one();
+            self.done_.wait(lock, released);
+        }
     }
     self.lent_ = false;
     const Context& context = self.context_;
@@ -209,31 +215,41 @@ void RenderThread::runTask(void (*task)(void* state), void* state) {
 void RenderThread::serve() {
     onRenderThread = true;
     pthread_setname_np(pthread_self(), "render");
+    const auto release = [](EGLDisplay display) {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    };
     std::unique_lock lock(mutex_);
     while (true) {
-        handed_.wait(lock, [this] { return !queue_.empty() || releaseWanted_; });
+        handed_.wait(lock, [this] { return !queue_.empty() || (releaseWanted_ && renderHolds_); });
+        const Context context = context_;
         if (queue_.empty()) {
-            const EGLDisplay display = context_.display;
             lock.unlock();
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            release(context.display);
             lock.lock();
-            releaseWanted_ = false;
+            renderHolds_ = releaseWanted_ = false;
             done_.notify_all();
             continue;
         }
         Recording* recording = queue_.front();
-        const Context context = context_;
+        const bool takes = !std::exchange(renderHolds_, true);
         lock.unlock();
-        if (recording->takesContext &&
-            !eglMakeCurrent(context.display, context.drawSurface, context.readSurface, context.context)) {
+        if (takes && !eglMakeCurrent(context.display, context.drawSurface, context.readSurface, context.context)) {
             log("The render thread did not get the OpenGL ES context: EGL error 0x%04X", eglGetError());
         }
         recording->makeCalls();
+        const bool releases = recording->releasesAfter;
         recording->clear();
         lock.lock();
         queue_.erase(queue_.begin());
         free_.push_back(recording);
         madeCount_ = recording->number;
+        if (queue_.empty() && (releases || releaseWanted_)) {
+            lock.unlock();
+            release(context.display);
+            lock.lock();
+            // Calls handed meanwhile take the context again.
+            renderHolds_ = releaseWanted_ = false;
+        }
         done_.notify_all();
     }
 }

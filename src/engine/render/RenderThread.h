@@ -88,8 +88,9 @@ private:
         std::vector<Chunk> chunks;
         size_t chunk = 0;
         size_t chunkUsed = 0;
-        /// The render thread makes the context current before the calls.
-        bool takesContext = false;
+        /// The render thread lets go of the context after the calls, unless more wait: what the frame ends with is
+        /// given back without a wake-up on either side.
+        bool releasesAfter = false;
         uint64_t number = 0;
     };
 
@@ -122,6 +123,8 @@ private:
     bool lent_ = false;
     /// The render thread is to let go of the context once it has made every call handed to it.
     bool releaseWanted_ = false;
+    /// The render thread has the context current, or is about to.
+    bool renderHolds_ = false;
     /// The frame being worked out is drawn before the context comes back, for want of one to show before it.
     bool drawsAtOnce_ = true;
     /// A task runs on the engine's thread, which holds the context: its calls are made at once.
