@@ -37,11 +37,14 @@ public:
     void settingPositions() {
         const auto [bound, handWritten] = bench::bestSeconds(calling("bound"), calling("handWritten"));
         bench::report("node:setPosition(x, y) from Lua", bound / kCallsPerRound * 1e9, "ns");
+        bench::report("the same, hand-written", handWritten / kCallsPerRound * 1e9, "ns");
         bench::reportAtMost("node:setPosition(x, y), against a hand-written C function", bound / handWritten, 1.25,
                             "x");
         const auto [boundAlone, handWrittenAlone] =
             bench::bestSeconds(calling("boundAlone"), calling("handWrittenAlone"));
         bench::report("the same, without looking the method up", boundAlone / handWrittenAlone, "x");
+        bench::report("bound, without looking the method up", boundAlone / kCallsPerRound * 1e9, "ns");
+        bench::report("hand-written, without looking the method up", handWrittenAlone / kCallsPerRound * 1e9, "ns");
     }
 
     /// One side alone, for a profiler.

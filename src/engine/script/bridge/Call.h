@@ -121,6 +121,7 @@ private:
     Call(State& state, lua_State* lua, const Member& member);
     ~Call();
 
+    bool performDirectly();
     void choose(std::span<const Overload> overloads);
     void learnTypes();
     bool attempt(std::span<const Overload> overloads, int first);
@@ -152,6 +153,8 @@ private:
 
     // Places on the Lua stack.
     static constexpr int kSelfIndex = 1;
+    /// Room for all that the chooser pushes. A direct overload pushes no more than Lua leaves free for any C function.
+    static constexpr int kStackReserve = 64;
     int lastArgument_ = 0;
     /// The Lua types of the first arguments, looked up once before the chooser runs: an overload that does not fit
     /// reads them again.
