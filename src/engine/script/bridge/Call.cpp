@@ -10,8 +10,6 @@
 namespace engine::script {
 namespace {
 
-thread_local Call* runningCall = nullptr;
-
 constexpr std::string_view kNotRetained = "the script holds no reference to this object";
 
 bool isClassTable(lua_State* lua, int index) {
@@ -29,7 +27,7 @@ inline Call::Call(State& state, lua_State* lua, const Member& member)
     : state_(state),
       lua_(lua),
       member_(member),
-      outerCall_(std::exchange(runningCall, this)),
+      outerCall_(std::exchange(state.runningCall, this)),
       outerLua_(std::exchange(state.lua, lua)),
       outerPins_(state.objects.pinCount()),
       lastArgument_(lua_gettop(lua)) {}
@@ -37,11 +35,12 @@ inline Call::Call(State& state, lua_State* lua, const Member& member)
 inline Call::~Call() {
     state_.objects.unpinTo(outerPins_);
     state_.lua = outerLua_;
-    runningCall = outerCall_;
+    state_.runningCall = outerCall_;
 }
 
 Call* Call::running() {
-    return runningCall;
+    const State* state = State::entered();
+    return state ? state->runningCall : nullptr;
 }
 
 /// True when the member's direct overload took the call, or failed it.

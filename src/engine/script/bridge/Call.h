@@ -23,7 +23,7 @@ public:
 
     /// Runs the overload that the arguments fit. Gives the number of results, or `kFailed` with the message pushed.
     static int perform(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads);
-    /// The innermost call on this thread, if any.
+    /// The innermost call in the state that this thread entered last, if any.
     static Call* running();
 
     Call(const Call&) = delete;
