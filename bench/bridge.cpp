@@ -28,20 +28,30 @@ public:
             node:retain()
             function bound() for i = 1, %d do node:setPosition(i, i) end end
             function handWritten() for i = 1, %d do node:handWrittenSetPosition(i, i) end end
+            function plainHandWritten() for i = 1, %d do node:plainHandWrittenSetPosition(i, i) end end
             local setPosition, handWrittenSetPosition = node.setPosition, node.handWrittenSetPosition
             function boundAlone() for i = 1, %d do setPosition(node, i, i) end end
             function handWrittenAlone() for i = 1, %d do handWrittenSetPosition(node, i, i) end end)",
-                   kCallsPerRound, kCallsPerRound, kCallsPerRound, kCallsPerRound));
+                   kCallsPerRound, kCallsPerRound, kCallsPerRound, kCallsPerRound, kCallsPerRound));
     }
 
     void settingPositions() {
         const auto [bound, handWritten] = bench::bestSeconds(calling("bound"), calling("handWritten"));
         bench::report("node:setPosition(x, y) from Lua", bound / kCallsPerRound * 1e9, "ns");
+        bench::report("the same, hand-written", handWritten / kCallsPerRound * 1e9, "ns");
         bench::reportAtMost("node:setPosition(x, y), against a hand-written C function", bound / handWritten, 1.25,
                             "x");
         const auto [boundAlone, handWrittenAlone] =
             bench::bestSeconds(calling("boundAlone"), calling("handWrittenAlone"));
         bench::report("the same, without looking the method up", boundAlone / handWrittenAlone, "x");
+        bench::report("bound, without looking the method up", boundAlone / kCallsPerRound * 1e9, "ns");
+        bench::report("hand-written, without looking the method up", handWrittenAlone / kCallsPerRound * 1e9, "ns");
+        // The bridge keeps its cast in the userdata, where the function above pays a dynamic_cast each time; neither
+        // hand-written function keeps the node alive for the call, as the bridge does.
+        const auto [boundAgain, plainHandWritten] = bench::bestSeconds(calling("bound"), calling("plainHandWritten"));
+        bench::report("node:setPosition(x, y), against one that casts a plain node statically",
+                      boundAgain / plainHandWritten, "x");
+        bench::report("that function", plainHandWritten / kCallsPerRound * 1e9, "ns");
     }
 
     /// One side alone, for a profiler.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <lua.hpp>
 #include <typeinfo>
 
 #include "engine/script/bridge/Push.h"
-
-struct lua_State;
 
 namespace engine::script {
 
@@ -15,8 +14,14 @@ struct BoundClass;
 struct alignas(double) Box {
     /// Pushes an empty box with room for a value of that size.
     static Box& push(lua_State* lua, const BoundClass& boundClass, size_t valueSize);
-    /// Null for any other Lua value.
-    static Box* at(lua_State* lua, int index);
+    /// Null for any other Lua value. Inline, since every call reads its `self` with it.
+    static Box* at(lua_State* lua, int index) {
+        // Only a full userdata has an address and a length of its own; the length of a number would be that of its
+        // text.
+        auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+        if (!box || lua_objlen(lua, index) < sizeof(Box)) return nullptr;
+        return box->mark == &kMark ? box : nullptr;
+    }
 
     /// Pushes the table of the fields that scripts have set on the box at that absolute place, made on first use.
     void pushFields(lua_State* lua, int index);
@@ -47,6 +52,8 @@ struct alignas(double) Box {
     Object* counted = nullptr;
 
 private:
+    static const char kMark;
+
     const std::type_info* castFrom_ = nullptr;
     const std::type_info* castTo_ = nullptr;
     void* castObject_ = nullptr;

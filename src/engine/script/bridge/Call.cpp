@@ -10,8 +10,6 @@
 namespace engine::script {
 namespace {
 
-thread_local Call* runningCall = nullptr;
-
 constexpr std::string_view kNotRetained = "the script holds no reference to this object";
 
 bool isClassTable(lua_State* lua, int index) {
@@ -25,30 +23,38 @@ bool isClassTable(lua_State* lua, int index) {
 
 }  // namespace
 
-Call::Call(State& state, lua_State* lua, const Member& member)
+inline Call::Call(State& state, lua_State* lua, const Member& member)
     : state_(state),
       lua_(lua),
       member_(member),
-      outerCall_(std::exchange(runningCall, this)),
+      outerCall_(std::exchange(state.runningCall, this)),
       outerLua_(std::exchange(state.lua, lua)),
       outerPins_(state.objects.pinCount()),
       lastArgument_(lua_gettop(lua)) {}
 
-Call::~Call() {
+inline Call::~Call() {
     state_.objects.unpinTo(outerPins_);
     state_.lua = outerLua_;
-    runningCall = outerCall_;
+    state_.runningCall = outerCall_;
 }
 
 Call* Call::running() {
-    return runningCall;
+    const State* state = State::entered();
+    return state ? state->runningCall : nullptr;
+}
+
+/// True when the member's direct overload took the call, or failed it.
+inline bool Call::performDirectly() {
+    if (!member_.direct || (state_.isWorker && !member_.anyThread)) return false;
+    member_.direct(*this);
+    return hasBegun_ || !failure_.empty();
 }
 
 int Call::perform(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads) {
     if (!state.lua) return 0;
     Call call(state, lua, member);
     try {
-        call.choose(overloads);
+        if (!call.performDirectly()) call.choose(overloads);
     } catch (const std::exception& exception) {
         call.fail(exception.what());
     }
@@ -61,10 +67,7 @@ int Call::perform(State& state, lua_State* lua, const Member& member, std::span<
 
 void Call::choose(std::span<const Overload> overloads) {
     if (state_.isWorker && !member_.anyThread) return fail("it can be called only from the main Lua state");
-    if (member_.direct) {
-        member_.direct(*this);
-        if (hasBegun_ || !failure_.empty()) return;
-    }
+    if (!lua_checkstack(lua_, kStackReserve)) return fail("stack overflow");
     learnTypes();
 
     // A static function may be called with a dot, with a colon on its class, or with a colon on an instance.

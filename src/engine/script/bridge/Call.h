@@ -23,7 +23,7 @@ public:
 
     /// Runs the overload that the arguments fit. Gives the number of results, or `kFailed` with the message pushed.
     static int perform(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads);
-    /// The innermost call on this thread, if any.
+    /// The innermost call in the state that this thread entered last, if any.
     static Call* running();
 
     Call(const Call&) = delete;
@@ -121,6 +121,7 @@ private:
     Call(State& state, lua_State* lua, const Member& member);
     ~Call();
 
+    bool performDirectly();
     void choose(std::span<const Overload> overloads);
     void learnTypes();
     bool attempt(std::span<const Overload> overloads, int first);
@@ -152,6 +153,8 @@ private:
 
     // Places on the Lua stack.
     static constexpr int kSelfIndex = 1;
+    /// Room for all that the chooser pushes. A direct overload pushes no more than Lua leaves free for any C function.
+    static constexpr int kStackReserve = 64;
     int lastArgument_ = 0;
     /// The Lua types of the first arguments, looked up once before the chooser runs: an overload that does not fit
     /// reads them again.

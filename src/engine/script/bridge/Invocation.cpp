@@ -14,13 +14,13 @@ constexpr int kMaxNesting = 100;
 }  // namespace
 
 Invocation::Invocation(std::shared_ptr<State> state) : state_(std::move(state)) {
-    state_->enter();
+    outerState_ = state_->enter();
     if (isOpen()) top_ = lua_gettop(state_->lua);
 }
 
 Invocation::~Invocation() {
     if (isOpen()) lua_settop(state_->lua, top_);
-    state_->leave();
+    state_->leave(outerState_);
 }
 
 bool Invocation::isOpen() const {

@@ -54,6 +54,7 @@ private:
     int result() const;
 
     std::shared_ptr<State> state_;
+    State* outerState_ = nullptr;
     int top_ = 0;
 };
 

@@ -12,9 +12,6 @@ constexpr int kKey = 2;
 constexpr int kNewValue = 3;
 constexpr int kClassTable = lua_upvalueindex(2);
 
-/// Room for all that the bridge pushes during a call, asked for while running out of it can still be raised.
-constexpr int kStackReserve = 64;
-
 const char kFieldMark = 0;
 
 /// The userdata that stands for a native field in a class table.
@@ -31,7 +28,6 @@ const Member* fieldOnTop(lua_State* lua) {
 
 /// The edge between Lua and native code: every native frame has returned by the time an error is raised here.
 int dispatch(State& state, lua_State* lua, const Member& member, std::span<const Overload> overloads) {
-    if (!lua_checkstack(lua, kStackReserve)) return luaL_error(lua, "stack overflow (%s)", member.fullName);
     const int results = Call::perform(state, lua, member, overloads);
     if (results != Call::kFailed) return results;
     luaL_where(lua, 1);

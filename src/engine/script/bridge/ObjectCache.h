@@ -18,8 +18,9 @@ public:
     /// Keeps the box at that place, with the fields a script set on it, from the collector while its object lives.
     void anchor(lua_State* lua, int index);
 
-    /// Marks an object as in use by a native call, and keeps a counted one alive, until `unpinTo`.
-    void pin(Box& box, int index) {
+    /// Marks an object as in use by a native call, and keeps a counted one alive, until `unpinTo`. Inlined into the
+    /// start of a direct overload, where a call of its own measured as a good part of what the bridge adds to a call.
+    [[gnu::always_inline]] void pin(Box& box, int index) {
         pins_.push_back(&box);
         if (box.counted) box.counted->retain();
         // The call may give the object an owner beside the script.

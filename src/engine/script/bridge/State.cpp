@@ -19,6 +19,8 @@ lua_State* newLuaState() {
     std::abort();
 }
 
+thread_local State* enteredState = nullptr;
+
 /// How often a worker's script looks whether it is interrupted.
 constexpr int kStepsBetweenChecks = 1000;
 /// The address is the registry's key of the bridge's state.
@@ -64,19 +66,25 @@ void State::pushClosure(lua_CFunction function, int upvalues) {
     lua_pushcclosure(lua, function, upvalues + 1);
 }
 
-void State::enter() {
+State* State::enter() {
     running_.lock();
     ++depth_;
     if (lua && hasSlotsToFree_) freeSlots();
+    return std::exchange(enteredState, this);
 }
 
-void State::leave() {
+void State::leave(State* outer) {
     if (depth_ == 1 && lua) {
         holdings.giveBackCollected();
         if (closeRequested) close();
     }
+    enteredState = outer;
     --depth_;
     running_.unlock();
+}
+
+State* State::entered() {
+    return enteredState;
 }
 
 int State::keep(int index) {

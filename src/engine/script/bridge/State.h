@@ -13,6 +13,8 @@
 
 namespace engine::script {
 
+class Call;
+
 /// A Lua state and what the bridge knows about it. Handlers share it, so it outlives the closing of the Lua state.
 class State : public std::enable_shared_from_this<State> {
 public:
@@ -26,9 +28,12 @@ public:
     void pushClosure(lua_CFunction function, int upvalues = 0);
 
     /// Bracket each `Invocation`. What must not happen under a running script happens when the outermost one leaves.
-    void enter();
-    void leave();
+    /// `enter` gives the state that the thread had entered before, which `leave` is given back.
+    State* enter();
+    void leave(State* outer);
     int depth() const { return depth_; }
+    /// The state that the calling thread entered last and has not left, if any.
+    static State* entered();
 
     /// Keeps the value at that place of the stack in a slot of the registry.
     int keep(int index);
@@ -45,6 +50,9 @@ public:
 
     /// The coroutine that is calling native code, else the main one. Null once closed.
     lua_State* lua = nullptr;
+    /// The innermost call of a script into native code, while one runs. A field of the state rather than of the thread,
+    /// so that a call does not pay for a thread-local variable of a shared library.
+    Call* runningCall = nullptr;
     const bool isWorker = false;
     bool closeRequested = false;
 
