@@ -82,7 +82,7 @@ void RenderThread::finish() {
     RenderThread& self = shared();
     if (!self.records()) return;
     if (!self.lent_) return self.makeHere();
-    self.waitFor(self.hand(std::exchange(self.recording_, self.freshRecording())));
+    self.makeNow();
 }
 
 void RenderThread::lendContext() {
@@ -116,10 +116,16 @@ void RenderThread::takeContextBack() {
         self.done_.wait(lock, [&self] { return !self.releaseWanted_; });
     }
     self.lent_ = false;
+    self.picture_ = false;
     const Context& context = self.context_;
     if (!eglMakeCurrent(context.display, context.drawSurface, context.readSurface, context.context)) {
         log("The OpenGL ES context did not come back from the render thread: EGL error 0x%04X", eglGetError());
     }
+}
+
+void RenderThread::beginPicture() {
+    RenderThread& self = shared();
+    self.picture_ = self.lent_;
 }
 
 void RenderThread::discard() {
@@ -170,6 +176,12 @@ void RenderThread::waitFor(uint64_t number) {
     done_.wait(lock, [this, number] { return madeCount_ >= number; });
 }
 
+void RenderThread::makeNow() {
+    // Part of the frame's picture is about to be drawn, over the frame before: the surface shows no frame by halves.
+    if (picture_) drawsAtOnce_ = true;
+    waitFor(hand(std::exchange(recording_, freshRecording())));
+}
+
 void RenderThread::makeHere() {
     if (!recording_) return;
     recording_->makeCalls();
@@ -202,7 +214,7 @@ void RenderThread::runTask(void (*task)(void* state), void* state) {
     };
     std::exception_ptr failure;
     post(Errand{task, state, &failure});
-    waitFor(hand(std::exchange(recording_, freshRecording())));
+    makeNow();
     if (failure) std::rethrow_exception(failure);
 }
 

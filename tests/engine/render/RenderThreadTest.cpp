@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 #include "support/Stage.h"
 
 namespace engine {
 namespace {
 
 using test::kBlack;
+using test::kBlue;
+using test::kGreen;
 using test::kRed;
+using test::kWhite;
 
 /// What the surface holds now, read past the render thread, as the shell reads it between frames.
 Color4B surfacePixel(int x, int y) {
@@ -41,6 +45,8 @@ protected:
 };
 
 TEST_F(RenderThreadTest, TheSurfaceShowsAFrameOneFrameLaterWhileReadsSeeTheLatest) {
+    // Its program is built before the frames that are watched.
+    show(ColorLayer::create(kBlack));
     frames(2);
     EXPECT_EQ(surfacePixel(50, 50), kBlack);
 
@@ -93,6 +99,26 @@ TEST_F(RenderThreadTest, WhatNeedsAnAnswerRunsWhereTheContextIsAndThrowsBackToTh
         EXPECT_THROW(RenderThread::run([] { throw std::runtime_error("no texture"); }), std::runtime_error);
     });
     EXPECT_EQ(pixel(50, 50), kBlack) << "drawing goes on after a failed task";
+}
+
+TEST_F(RenderThreadTest, AFrameThatWaitsForAnAnswerWhileDrawingIsShownWhole) {
+    Node* backdrop = show(ColorLayer::create(kRed));
+    frames(2);
+    frames();
+    ASSERT_EQ(surfacePixel(50, 50), kRed);
+
+    // A new backdrop, and two sheets side by side after it: their program is first built while the frame is drawn.
+    backdrop->removeFromParent();
+    show(ColorLayer::create(kGreen));
+    show(Sprite::createWithTexture(Texture::create(test::solidImage(64, 64, kBlue))), 400, 300);
+    show(Sprite::createWithTexture(Texture::create(test::solidImage(64, 64, kWhite))), 600, 300);
+    frames();
+    const std::pair shown{surfacePixel(50, 50), surfacePixel(400, 300)};
+    EXPECT_TRUE(shown == std::pair(kRed, kRed) || shown == std::pair(kGreen, kBlue))
+        << "the surface holds a whole frame, never the start of one: " << testing::PrintToString(shown);
+    frames();
+    EXPECT_EQ(surfacePixel(50, 50), kGreen);
+    EXPECT_EQ(surfacePixel(400, 300), kBlue);
 }
 
 }  // namespace
