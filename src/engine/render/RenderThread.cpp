@@ -128,6 +128,11 @@ void RenderThread::beginPicture() {
     self.picture_ = self.lent_;
 }
 
+void RenderThread::letGo() {
+    finish();
+    shared().drawsAtOnce_ = true;
+}
+
 void RenderThread::discard() {
     RenderThread& self = shared();
     if (self.lent_) return;

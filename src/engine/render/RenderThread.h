@@ -57,6 +57,10 @@ public:
     /// this frame on the surface, and so the rest of it is drawn before the context comes back.
     static void beginPicture();
 
+    /// The engine has let go of everything it drew: what waits is made now, in the context that it was meant for, and
+    /// the next frame, which may be drawn in another, is shown at once.
+    static void letGo();
+
     /// The context was lost with everything in it: what was recorded for it is dropped, and the next frame is shown
     /// at once.
     static void discard();
