@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Immortal.h"
@@ -91,18 +92,31 @@ void RenderThread::lendContext() {
     const Context current{eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ),
                           eglGetCurrentContext()};
     // A context of another kind stays where it is, and the frame's calls are made at once.
-    if (current.context == EGL_NO_CONTEXT) return self.makeHere();
+    if (current.context == EGL_NO_CONTEXT || !self.startThread()) return self.makeHere();
     if (!eglMakeCurrent(current.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT)) {
         log("The render thread cannot take the OpenGL ES context: EGL error 0x%04X", eglGetError());
         return self.makeHere();
     }
     if (!self.recording_) self.recording_ = self.freshRecording();
-    if (!self.thread_.joinable()) self.thread_ = std::thread([&self] { self.serve(); });
     self.threaded_ = true;
     self.lent_ = true;
     self.context_ = current;
     self.recording_->takesContext = true;
     self.hand(std::exchange(self.recording_, self.freshRecording()));
+}
+
+bool RenderThread::startThread() {
+    if (thread_.joinable()) return true;
+    if (cannotStart_) return false;
+    // Before the context is let go: without a thread to take it, it stays where it is.
+    try {
+        thread_ = std::thread([this] { serve(); });
+        return true;
+    } catch (const std::system_error& error) {
+        log("The render thread cannot start, so the engine's thread draws: %s", error.what());
+        cannotStart_ = true;
+        return false;
+    }
 }
 
 void RenderThread::takeContextBack() {

@@ -23,7 +23,8 @@ namespace engine {
 /// after a lost context, and one that waits for an answer once its picture has begun, are shown at once. Whatever reads
 /// back from GL waits for every call before it, and so sees the latest frame.
 ///
-/// Calls are made at once until a frame finds an EGL context current, and whenever the caller is the render thread.
+/// Calls are made at once until a frame finds an EGL context current, whenever the caller is the render thread, and
+/// for good when the render thread cannot be started.
 /// A recorded call is kept as bytes: it may hold plain values only, and pointers to what `keep` copied.
 class RenderThread {
 public:
@@ -109,6 +110,8 @@ private:
     Recording* freshRecording();
     /// Queues it for the render thread and returns its number.
     uint64_t hand(Recording* recording);
+    /// Whether the render thread runs, once it has been started.
+    bool startThread();
     void waitFor(uint64_t number);
     /// Hands what was recorded in the middle of a frame, and returns once it has been made.
     void makeNow();
@@ -130,6 +133,8 @@ private:
     uint64_t madeCount_ = 0;
     bool threaded_ = false;
     bool lent_ = false;
+    /// The render thread could not be started, and the engine's thread makes every call.
+    bool cannotStart_ = false;
     /// The render thread is to let go of the context once it has made every call handed to it.
     bool releaseWanted_ = false;
     /// The frame being worked out is drawn before the context comes back: there is none to show before it, or part of

@@ -1,7 +1,9 @@
 #include "engine/render/RenderThread.h"
 
 #include <GLES2/gl2.h>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -119,6 +121,35 @@ TEST_F(RenderThreadTest, AFrameThatWaitsForAnAnswerWhileDrawingIsShownWhole) {
     frames();
     EXPECT_EQ(surfacePixel(50, 50), kGreen);
     EXPECT_EQ(surfacePixel(400, 300), kBlue);
+}
+
+/// What the process has mapped, in bytes.
+rlim_t mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+TEST(RenderThreadStart, WithoutRoomForTheThreadTheFrameIsDrawnWhereItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a process of its own, whose first frame finds no room for another thread's stack.
+    EXPECT_EXIT(
+        {
+            test::useGlContext();
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            const rlimit before = limit;
+            limit.rlim_cur = mappedBytes() + (4 << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            const test::Stage stage;
+            setrlimit(RLIMIT_AS, &before);
+            test::Stage::show(ColorLayer::create(kRed));
+            test::Screen::frames();
+            std::exit(surfacePixel(50, 50) == kRed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "cannot start");
 }
 
 }  // namespace
