@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -31,7 +32,11 @@ FrameLoop::FrameLoop(const Options& options, Replay replay, const Client& client
       window_(options.width, options.height, options.headless) {}
 
 FrameLoop::~FrameLoop() {
-    client_.shutDown();
+    shutDownClient();
+}
+
+void FrameLoop::shutDownClient() {
+    if (!std::exchange(clientShutDown_, true)) client_.shutDown();
 }
 
 void FrameLoop::run() {
@@ -48,7 +53,11 @@ void FrameLoop::run() {
         if (frame == options_.frames) break;
         if (!options_.fixedStep) waitForNextFrame();
     }
-    if (!options_.screenshot.empty()) window_.saveCapture(options_.screenshot);
+    if (options_.screenshot.empty()) return;
+    // The surface shows each frame one frame later: the client draws the last as it shuts down.
+    shutDownClient();
+    if (surfaceHasLastFrame_) window_.capture();
+    window_.saveCapture(options_.screenshot);
 }
 
 void FrameLoop::deliver(const Event& event) {
@@ -61,6 +70,7 @@ void FrameLoop::deliver(const Event& event) {
         case Event::Kind::kQuit: running_ = false; break;
         case Event::Kind::kLoseContext:
             window_.replaceContext();
+            surfaceHasLastFrame_ = false;  // its picture went with the context
             client_.init(options_.width, options_.height);
             break;
     }
@@ -76,6 +86,7 @@ void FrameLoop::drawFrame() {
     const client::FrameResult result = client_.frame();
     if (result == client::FrameResult::kEnded) running_ = false;
     if (result != client::FrameResult::kDrawn) return;
+    surfaceHasLastFrame_ = true;
     // Any frame may turn out to be the last.
     if (!options_.screenshot.empty()) window_.capture();
     window_.present();

@@ -26,6 +26,7 @@ private:
     void setInBackground(bool inBackground);
     void drawFrame();
     void waitForNextFrame();
+    void shutDownClient();
 
     const Options& options_;
     const Client& client_;
@@ -33,6 +34,9 @@ private:
     Window window_;
     bool running_ = true;
     bool inBackground_ = false;
+    /// The last frame that the client drew is on the surface, once what waits has been drawn.
+    bool surfaceHasLastFrame_ = false;
+    bool clientShutDown_ = false;
     std::chrono::steady_clock::time_point frameDue_;
 };
 

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +112,28 @@ TEST_F(Launch, LeavesNothingBehind) {
     EXPECT_EQ(engine::ScriptHandler::liveCount(), handlers);
     EXPECT_TRUE(waitFor([&] { return threads() <= threadsAfterFirst; }));
     EXPECT_FALSE(zpk_isopen("lw_base"));
+}
+
+TEST_F(Launch, AStartInANewContextShowsItsFirstFrameAtOnce) {
+    const auto showing = [](const char* color) {
+        return Game{.base = {{"base/Init.lua", std::string("LWGameSimulator:sharedGameSimulator():getPresenterScene()"
+                                                           ":addChild(ColorLayer:create(Color4B(") +
+                                                   color + ")))"}}};
+    };
+    const auto surfacePixel = [] {
+        engine::Color4B pixel;
+        glReadPixels(50, 50, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    launch(showing("255, 0, 0, 255"));
+    frames(3);
+    shutDown();
+    // A phone gives an application that starts again a new surface and context.
+    replaceGlContext();
+    launch(showing("0, 255, 0, 255"));
+    frames();
+    EXPECT_EQ(surfacePixel(), kGreen);
+    EXPECT_FALSE(logged.contains("OpenGL error"));
 }
 
 class BasePackage : public ClientTest {

@@ -131,5 +131,17 @@ TEST(ShellDrawing, TheSampleIsTheDefaultPackage) {
     EXPECT_GT(shareDiffering(result.screenshot, solidImage(kScreenWidth, kScreenHeight, kBlack)), 0.5);
 }
 
+TEST(ShellDrawing, TheScreenshotHoldsTheLastFrame) {
+    const ShellResult result = DesktopShell().run({.base = {{"base/Init.lua", R"(
+        local layer = ColorLayer:create(Color4B(0, 0, 255, 255))
+        LWGameSimulator:sharedGameSimulator():getPresenterScene():addChild(layer)
+        layer:setTouchHandler(function() layer:setColor(Color3B(255, 0, 0)) return true end)
+        layer:setTouchEnabled(true)
+    )"}},
+                                                   .replay = "8 down 0 10 20\n",
+                                                   .frames = 8});
+    EXPECT_TRUE(isNear(result.screenshot.pixelAt(400, 100), kRed)) << "the touch of the last frame shows";
+}
+
 }  // namespace
 }  // namespace test

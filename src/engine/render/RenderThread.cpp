@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Immortal.h"
@@ -82,7 +83,7 @@ void RenderThread::finish() {
     RenderThread& self = shared();
     if (!self.records()) return;
     if (!self.lent_) return self.makeHere();
-    self.waitFor(self.hand(std::exchange(self.recording_, self.freshRecording())));
+    self.makeNow();
 }
 
 void RenderThread::lendContext() {
@@ -91,18 +92,31 @@ void RenderThread::lendContext() {
     const Context current{eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ),
                           eglGetCurrentContext()};
     // A context of another kind stays where it is, and the frame's calls are made at once.
-    if (current.context == EGL_NO_CONTEXT) return self.makeHere();
+    if (current.context == EGL_NO_CONTEXT || !self.startThread()) return self.makeHere();
     if (!eglMakeCurrent(current.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT)) {
         log("The render thread cannot take the OpenGL ES context: EGL error 0x%04X", eglGetError());
         return self.makeHere();
     }
     if (!self.recording_) self.recording_ = self.freshRecording();
-    if (!self.thread_.joinable()) self.thread_ = std::thread([&self] { self.serve(); });
     self.threaded_ = true;
     self.lent_ = true;
     self.context_ = current;
     self.recording_->releasesAfter = true;
     self.hand(std::exchange(self.recording_, self.freshRecording()));
+}
+
+bool RenderThread::startThread() {
+    if (thread_.joinable()) return true;
+    if (cannotStart_) return false;
+    // Before the context is let go: without a thread to take it, it stays where it is.
+    try {
+        thread_ = std::thread([this] { serve(); });
+        return true;
+    } catch (const std::system_error& error) {
+        log("The render thread cannot start, so the engine's thread draws: %s", error.what());
+        cannotStart_ = true;
+        return false;
+    }
 }
 
 void RenderThread::takeContextBack() {
@@ -122,10 +136,21 @@ void RenderThread::takeContextBack() {
         }
     }
     self.lent_ = false;
+    self.picture_ = false;
     const Context& context = self.context_;
     if (!eglMakeCurrent(context.display, context.drawSurface, context.readSurface, context.context)) {
         log("The OpenGL ES context did not come back from the render thread: EGL error 0x%04X", eglGetError());
     }
+}
+
+void RenderThread::beginPicture() {
+    RenderThread& self = shared();
+    self.picture_ = self.lent_;
+}
+
+void RenderThread::letGo() {
+    finish();
+    shared().drawsAtOnce_ = true;
 }
 
 void RenderThread::discard() {
@@ -176,6 +201,12 @@ void RenderThread::waitFor(uint64_t number) {
     done_.wait(lock, [this, number] { return madeCount_ >= number; });
 }
 
+void RenderThread::makeNow() {
+    // Part of the frame's picture is about to be drawn, over the frame before: the surface shows no frame by halves.
+    if (picture_) drawsAtOnce_ = true;
+    waitFor(hand(std::exchange(recording_, freshRecording())));
+}
+
 void RenderThread::makeHere() {
     if (!recording_) return;
     recording_->makeCalls();
@@ -208,7 +239,7 @@ void RenderThread::runTask(void (*task)(void* state), void* state) {
     };
     std::exception_ptr failure;
     post(Errand{task, state, &failure});
-    waitFor(hand(std::exchange(recording_, freshRecording())));
+    makeNow();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -19,11 +19,12 @@ namespace engine {
 /// The engine's thread records each call and goes on. While a frame is worked out, a render thread of the engine's
 /// own borrows the context and makes the calls of the frame before, in the order they were recorded; when the frame
 /// is done, the context is back where it was, with the frame before drawn. So the driver's work on one frame overlaps
-/// the engine's work on the next, and the surface shows each frame one frame later. The first frame, and the first
-/// after a lost context, are shown at once. Whatever reads back from GL waits for every call before it, and so sees the
-/// latest frame.
+/// the engine's work on the next, and the surface shows each frame one frame later. The first frame, the first
+/// after a lost context, and one that waits for an answer once its picture has begun, are shown at once. Whatever reads
+/// back from GL waits for every call before it, and so sees the latest frame.
 ///
-/// Calls are made at once until a frame finds an EGL context current, and whenever the caller is the render thread.
+/// Calls are made at once until a frame finds an EGL context current, whenever the caller is the render thread, and
+/// for good when the render thread cannot be started.
 /// A recorded call is kept as bytes: it may hold plain values only, and pointers to what `keep` copied.
 class RenderThread {
 public:
@@ -52,6 +53,14 @@ public:
         Lending(const Lending&) = delete;
         Lending& operator=(const Lending&) = delete;
     };
+
+    /// The frame's picture begins: should anything wait for an answer from here on, the calls before it draw part of
+    /// this frame on the surface, and so the rest of it is drawn before the context comes back.
+    static void beginPicture();
+
+    /// The engine has let go of everything it drew: what waits is made now, in the context that it was meant for, and
+    /// the next frame, which may be drawn in another, is shown at once.
+    static void letGo();
 
     /// The context was lost with everything in it: what was recorded for it is dropped, and the next frame is shown
     /// at once.
@@ -102,7 +111,11 @@ private:
     Recording* freshRecording();
     /// Queues it for the render thread and returns its number.
     uint64_t hand(Recording* recording);
+    /// Whether the render thread runs, once it has been started.
+    bool startThread();
     void waitFor(uint64_t number);
+    /// Hands what was recorded in the middle of a frame, and returns once it has been made.
+    void makeNow();
     /// Makes what was recorded on the calling thread, which holds the context.
     void makeHere();
     void runTask(void (*task)(void* state), void* state);
@@ -121,12 +134,17 @@ private:
     uint64_t madeCount_ = 0;
     bool threaded_ = false;
     bool lent_ = false;
+    /// The render thread could not be started, and the engine's thread makes every call.
+    bool cannotStart_ = false;
     /// The render thread is to let go of the context once it has made every call handed to it.
     bool releaseWanted_ = false;
     /// The render thread has the context current, or is about to.
     bool renderHolds_ = false;
-    /// The frame being worked out is drawn before the context comes back, for want of one to show before it.
+    /// The frame being worked out is drawn before the context comes back: there is none to show before it, or part of
+    /// its picture is drawn already.
     bool drawsAtOnce_ = true;
+    /// The lent frame has begun its picture.
+    bool picture_ = false;
     /// A task runs on the engine's thread, which holds the context: its calls are made at once.
     bool runsHere_ = false;
 };

@@ -104,6 +104,7 @@ void Renderer::beginFrame() {
         log("A render texture was begun and never ended");
         popTarget(*open);
     }
+    RenderThread::beginPicture();
     state_->activateSurface();
     state_->batch.beginFrame();
     clear({0, 0, 0, 1});

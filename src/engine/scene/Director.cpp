@@ -84,6 +84,8 @@ void Director::reset() {
     AutoreleasePool::current().drain();
     GLView::shared().reset();
     Node::setGlobalGray(0);
+    // Before the shell may take the context away: the next start may draw in another.
+    RenderThread::letGo();
 
     view_ = nullptr;
     interval_ = kDefaultInterval;

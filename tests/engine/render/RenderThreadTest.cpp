@@ -1,19 +1,25 @@
 #include "engine/render/RenderThread.h"
 
 #include <GLES2/gl2.h>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 #include "support/Stage.h"
 
 namespace engine {
 namespace {
 
 using test::kBlack;
+using test::kBlue;
+using test::kGreen;
 using test::kRed;
+using test::kWhite;
 
 /// What the surface holds now, read past the render thread, as the shell reads it between frames.
 Color4B surfacePixel(int x, int y) {
@@ -41,6 +47,8 @@ protected:
 };
 
 TEST_F(RenderThreadTest, TheSurfaceShowsAFrameOneFrameLaterWhileReadsSeeTheLatest) {
+    // Its program is built before the frames that are watched.
+    show(ColorLayer::create(kBlack));
     frames(2);
     EXPECT_EQ(surfacePixel(50, 50), kBlack);
 
@@ -93,6 +101,55 @@ TEST_F(RenderThreadTest, WhatNeedsAnAnswerRunsWhereTheContextIsAndThrowsBackToTh
         EXPECT_THROW(RenderThread::run([] { throw std::runtime_error("no texture"); }), std::runtime_error);
     });
     EXPECT_EQ(pixel(50, 50), kBlack) << "drawing goes on after a failed task";
+}
+
+TEST_F(RenderThreadTest, AFrameThatWaitsForAnAnswerWhileDrawingIsShownWhole) {
+    Node* backdrop = show(ColorLayer::create(kRed));
+    frames(2);
+    frames();
+    ASSERT_EQ(surfacePixel(50, 50), kRed);
+
+    // A new backdrop, and two sheets side by side after it: their program is first built while the frame is drawn.
+    backdrop->removeFromParent();
+    show(ColorLayer::create(kGreen));
+    show(Sprite::createWithTexture(Texture::create(test::solidImage(64, 64, kBlue))), 400, 300);
+    show(Sprite::createWithTexture(Texture::create(test::solidImage(64, 64, kWhite))), 600, 300);
+    frames();
+    const std::pair shown{surfacePixel(50, 50), surfacePixel(400, 300)};
+    EXPECT_TRUE(shown == std::pair(kRed, kRed) || shown == std::pair(kGreen, kBlue))
+        << "the surface holds a whole frame, never the start of one: " << testing::PrintToString(shown);
+    frames();
+    EXPECT_EQ(surfacePixel(50, 50), kGreen);
+    EXPECT_EQ(surfacePixel(400, 300), kBlue);
+}
+
+/// What the process has mapped, in bytes.
+rlim_t mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+TEST(RenderThreadStart, WithoutRoomForTheThreadTheFrameIsDrawnWhereItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a process of its own, whose first frame finds no room for another thread's stack.
+    EXPECT_EXIT(
+        {
+            test::useGlContext();
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            const rlimit before = limit;
+            limit.rlim_cur = mappedBytes() + (4 << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            const test::Stage stage;
+            setrlimit(RLIMIT_AS, &before);
+            test::Stage::show(ColorLayer::create(kRed));
+            test::Screen::frames();
+            std::exit(surfacePixel(50, 50) == kRed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "cannot start");
 }
 
 }  // namespace
