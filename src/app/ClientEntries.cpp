@@ -10,6 +10,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/UserDefaults.h"
+#include "engine/render/RenderThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 
@@ -64,7 +65,9 @@ FrameResult frame() {
     if (!isRunning()) return FrameResult::kEnded;
     Director& director = Director::shared();
     if (session().fixedStep) engine::Clock::advanceSeconds(director.getAnimationInterval());
-    if (director.mainLoop()) return FrameResult::kDrawn;
+    // Right after a frame that was shown at once, the surface has nothing new, and is better not presented.
+    if (director.mainLoop())
+        return engine::RenderThread::takeNewPicture() ? FrameResult::kDrawn : FrameResult::kSkipped;
     return director.hasEnded() ? FrameResult::kEnded : FrameResult::kSkipped;
 }
 

@@ -11,7 +11,8 @@ namespace client {
 /// The numbers are those of the Java entry.
 enum class FrameResult {
     kDrawn = 0,
-    /// There is nothing new to show: the game is in the background, or has stopped its frames.
+    /// There is nothing new to show: the game is in the background, or has stopped its frames, or the frame came right
+    /// after one that was shown at once, while the render thread had nothing to draw.
     kSkipped = 1,
     kEnded = 2,
 };

@@ -60,6 +60,7 @@ void RenderThread::Recording::clear() {
     chunk = 0;
     chunkUsed = 0;
     releasesAfter = false;
+    hasPicture = false;
 }
 
 RenderThread& RenderThread::shared() {
@@ -146,6 +147,12 @@ void RenderThread::takeContextBack() {
 void RenderThread::beginPicture() {
     RenderThread& self = shared();
     self.picture_ = self.lent_;
+    if (self.records()) self.recording_->hasPicture = true;
+}
+
+bool RenderThread::takeNewPicture() {
+    RenderThread& self = shared();
+    return !self.threaded_ || self.madePicture_.exchange(false);
 }
 
 void RenderThread::letGo() {
@@ -210,6 +217,7 @@ void RenderThread::makeNow() {
 void RenderThread::makeHere() {
     if (!recording_) return;
     recording_->makeCalls();
+    if (recording_->hasPicture) madePicture_ = true;
     recording_->clear();
 }
 
@@ -268,6 +276,7 @@ void RenderThread::serve() {
             log("The render thread did not get the OpenGL ES context: EGL error 0x%04X", eglGetError());
         }
         recording->makeCalls();
+        if (recording->hasPicture) madePicture_ = true;
         const bool releases = recording->releasesAfter;
         recording->clear();
         lock.lock();

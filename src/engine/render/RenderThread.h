@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,10 @@ public:
     /// this frame on the surface, and so the rest of it is drawn before the context comes back.
     static void beginPicture();
 
+    /// Whether a picture has been drawn on the surface since this was last asked, at the end of a frame: after a frame
+    /// drawn at once, the next one has none to show before it, and a double-buffered surface holds nothing drawn.
+    static bool takeNewPicture();
+
     /// The engine has let go of everything it drew: what waits is made now, in the context that it was meant for, and
     /// the next frame, which may be drawn in another, is shown at once.
     static void letGo();
@@ -100,6 +105,8 @@ private:
         /// The render thread lets go of the context after the calls, unless more wait: what the frame ends with is
         /// given back without a wake-up on either side.
         bool releasesAfter = false;
+        /// It draws a frame's picture, or the start of one.
+        bool hasPicture = false;
         uint64_t number = 0;
     };
 
@@ -147,6 +154,8 @@ private:
     bool picture_ = false;
     /// A task runs on the engine's thread, which holds the context: its calls are made at once.
     bool runsHere_ = false;
+    /// A recording with a picture has been made since `takeNewPicture` was last asked.
+    std::atomic<bool> madePicture_ = false;
 };
 
 template <class Call>

@@ -152,5 +152,21 @@ TEST(RenderThreadStart, WithoutRoomForTheThreadTheFrameIsDrawnWhereItIs) {
         testing::ExitedWithCode(0), "cannot start");
 }
 
+TEST_F(RenderThreadTest, TheFrameAfterOneShownAtOnceHasNothingNewForTheSurface) {
+    show(ColorLayer::create(kRed));
+    frames(3);
+    frames();
+    EXPECT_TRUE(RenderThread::takeNewPicture()) << "the frame before was drawn";
+
+    loseContext();
+    frames();
+    EXPECT_TRUE(RenderThread::takeNewPicture()) << "the first frame in a new context is shown at once";
+    EXPECT_EQ(surfacePixel(50, 50), kRed);
+    frames();
+    EXPECT_FALSE(RenderThread::takeNewPicture()) << "nothing was drawn on the surface since";
+    frames();
+    EXPECT_TRUE(RenderThread::takeNewPicture());
+}
+
 }  // namespace
 }  // namespace engine
