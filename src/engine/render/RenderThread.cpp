@@ -1,6 +1,7 @@
 #include "engine/render/RenderThread.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ constexpr size_t kChunkBytes = size_t{1} << 20;
 /// Room for the calls of a frame of a few hundred draw calls, so that a screen that draws more than the one before
 /// seldom needs more.
 constexpr size_t kCallBytes = size_t{256} << 10;
+/// Texture names made in one trip to the render thread.
+constexpr size_t kTextureNamesAtOnce = 32;
 
 thread_local bool onRenderThread = false;
 
@@ -156,14 +159,36 @@ bool RenderThread::takeNewPicture() {
 }
 
 void RenderThread::letGo() {
+    RenderThread& self = shared();
+    if (!self.textureNames_.empty()) {
+        const auto* names =
+            static_cast<const GLuint*>(keep(self.textureNames_.data(), self.textureNames_.size() * sizeof(GLuint)));
+        post([names, count = static_cast<GLsizei>(self.textureNames_.size())] { glDeleteTextures(count, names); });
+        self.textureNames_.clear();
+    }
     finish();
-    shared().drawsAtOnce_ = true;
+    self.drawsAtOnce_ = true;
+}
+
+unsigned RenderThread::newTextureName() {
+    RenderThread& self = shared();
+    if (self.textureNames_.empty()) {
+        run([&self] {
+            self.textureNames_.resize(kTextureNamesAtOnce);
+            glGenTextures(static_cast<GLsizei>(kTextureNamesAtOnce), self.textureNames_.data());
+        });
+    }
+    const unsigned name = self.textureNames_.back();
+    self.textureNames_.pop_back();
+    return name;
 }
 
 void RenderThread::discard() {
     RenderThread& self = shared();
     if (self.lent_) return;
     if (self.recording_) self.recording_->clear();
+    // Names of the old context.
+    self.textureNames_.clear();
     self.drawsAtOnce_ = true;
 }
 

@@ -32,7 +32,8 @@ public:
     /// Makes `call` after everything recorded before it.
     template <class Call>
     static void post(const Call& call);
-    /// A copy of `size` bytes that lasts until every call recorded so far has been made.
+    /// A copy of `size` bytes for the calls recorded next, which lasts until they have been made. Nothing may wait
+    /// (`run`, `finish`, a new texture's name) between keeping and recording them.
     static const void* keep(const void* bytes, size_t size);
     /// Makes every recorded call, then runs `task` where the context is, and returns once it has. What `task` throws
     /// is thrown here.
@@ -73,6 +74,9 @@ public:
 
     /// Whether the calls are recorded, rather than made at once.
     static bool isThreaded();
+
+    /// A texture's name that no texture has yet, without a wait for the render thread but once in a while.
+    static unsigned newTextureName();
 
 private:
     struct Context {
@@ -154,6 +158,8 @@ private:
     bool picture_ = false;
     /// A task runs on the engine's thread, which holds the context: its calls are made at once.
     bool runsHere_ = false;
+    /// Names made ahead in the current context, for `newTextureName`.
+    std::vector<unsigned> textureNames_;
     /// A recording with a picture has been made since `takeNewPicture` was last asked.
     std::atomic<bool> madePicture_ = false;
 };

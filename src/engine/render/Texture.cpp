@@ -20,6 +20,18 @@ Bytes packRgba4444(const Bytes& pixels) {
     return packed;
 }
 
+/// What a texture up to this size costs to copy is less than the wait for the frame being drawn.
+constexpr size_t kMostBytesUploadedInPassing = size_t{256} << 10;
+
+/// Into the texture bound to the active unit.
+void upload(int width, int height, bool isPacked, const void* pixels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA,
+                 isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, pixels);
+}
+
 }  // namespace
 
 Texture* Texture::create(Image image, Source source) {
@@ -70,31 +82,36 @@ void Texture::setSmooth(bool smooth) {
 }
 
 bool Texture::allocate(const Image* image) {
-    int side = 0;
-    bool fits = false;
-    // One trip to the render thread: a label makes a texture whenever its text changes.
-    RenderThread::run([&] {
-        side = longestSide();
-        if (std::max(width_, height_) > side) return;
-        const Image blank = image ? Image() : Image::blank(width_, height_);
-        const Bytes& pixels = image ? image->pixels : blank.pixels;
-        fits = pixels.size() == static_cast<size_t>(width_) * height_ * Image::kBytesPerPixel;
-        if (!fits) return;
-        glGenTextures(1, &name_);
-        applyFilter();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const bool isPacked = format_ == PixelFormat::kRgba4444;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
-                     isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE,
-                     isPacked ? packRgba4444(pixels).data() : pixels.data());
-    });
+    const int side = longestSide();
     if (std::max(width_, height_) > side) {
         log("Cannot make a texture of %d x %d: the GPU takes %d a side", width_, height_, side);
         return false;
     }
-    return fits;
+    const size_t bytes = static_cast<size_t>(width_) * height_ * Image::kBytesPerPixel;
+    if (image && image->pixels.size() != bytes) return false;
+    const bool isPacked = format_ == PixelFormat::kRgba4444;
+    // A small picture, as a label's text is, goes up without waiting for the frame that the render thread draws; a
+    // large one is not copied for it.
+    if (image && RenderThread::isThreaded() && bytes <= kMostBytesUploadedInPassing) {
+        const Bytes packed = isPacked ? packRgba4444(image->pixels) : Bytes();
+        const Bytes& pixels = isPacked ? packed : image->pixels;
+        // The name first: making more names may wait, which hands over what was kept before it.
+        name_ = RenderThread::newTextureName();
+        const void* kept = RenderThread::keep(pixels.data(), pixels.size());
+        applyFilter();
+        RenderThread::post(
+            [width = width_, height = height_, isPacked, kept] { upload(width, height, isPacked, kept); });
+        return true;
+    }
+    RenderThread::run([&] {
+        const Image blank = image ? Image() : Image::blank(width_, height_);
+        const Bytes& given = image ? image->pixels : blank.pixels;
+        const Bytes packed = isPacked ? packRgba4444(given) : Bytes();
+        glGenTextures(1, &name_);
+        applyFilter();
+        upload(width_, height_, isPacked, (isPacked ? packed : given).data());
+    });
+    return true;
 }
 
 void Texture::applyFilter() const {

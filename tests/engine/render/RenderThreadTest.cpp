@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -150,6 +152,29 @@ TEST(RenderThreadStart, WithoutRoomForTheThreadTheFrameIsDrawnWhereItIs) {
             std::exit(surfacePixel(50, 50) == kRed ? 0 : 1);
         },
         testing::ExitedWithCode(0), "cannot start");
+}
+
+TEST_F(RenderThreadTest, ALabelSizedTextureIsMadeWithoutWaitingForTheFrameBeingDrawn) {
+    frames(2);
+    // Names are made ahead, a few dozen at a time.
+    const RefPtr<Texture> first = Texture::create(test::solidImage(1, 1, kRed));
+    // The frame before holds the render thread until the texture is made, or for two seconds.
+    std::atomic<bool> made = false;
+    std::atomic<bool> heldOut = false;
+    RenderThread::post([made = &made, heldOut = &heldOut] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!*made && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        *heldOut = !*made;
+    });
+    Sprite* sprite = nullptr;
+    duringFrame([&] {
+        sprite = show(Sprite::createWithTexture(Texture::create(test::solidImage(200, 30, kRed))), 100, 100);
+        made = true;
+        EXPECT_FALSE(heldOut) << "the texture waited for the render thread";
+    });
+    frames();
+    EXPECT_EQ(pixel(100, 100), kRed);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 200);
 }
 
 TEST_F(RenderThreadTest, TheFrameAfterOneShownAtOnceHasNothingNewForTheSurface) {
