@@ -135,6 +135,8 @@ rlim_t mappedBytes() {
 }
 
 TEST(RenderThreadStart, WithoutRoomForTheThreadTheFrameIsDrawnWhereItIs) {
+    // The process of its own is this program started again, as the other threads cannot be forked.
+    if (LW_TESTS_EMULATED) GTEST_SKIP() << "an emulated program cannot start itself again";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // In a process of its own, whose first frame finds no room for another thread's stack.
     EXPECT_EXIT(
