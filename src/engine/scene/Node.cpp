@@ -138,6 +138,13 @@ void Node::prefetchFields() const {
     for (size_t line = 0; line < kVisitedLines; ++line) __builtin_prefetch(bytes + line * kCacheLine);
 }
 
+void Node::prefetchForWalk() const {
+    const auto* actions = reinterpret_cast<const char*>(&actions_);
+    __builtin_prefetch(this);
+    __builtin_prefetch(actions);
+    __builtin_prefetch(actions + sizeof(actions_) - 1);
+}
+
 void Node::visit() {
     if (!visible_) return;
     Renderer& renderer = Renderer::shared();

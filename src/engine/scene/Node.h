@@ -192,9 +192,15 @@ private:
     /// Ask the processor for what a pass over the children will read of this node, a few turns ahead of it.
     void prefetchHeader() const;
     void prefetchFields() const;
+    /// The same for what entering, leaving and clean-up read of a child.
+    void prefetchForWalk() const;
 
+    /// A pass over the children that a visit may change: see NodeTree.cpp.
+    struct ChildWalk;
     template <class Visitor>
     void forEachChild(Visitor visit);
+    /// Gives every pass over the children the list as it stands, before the list changes under it.
+    void keepListForWalks() const;
 
     // What every pass of a frame reads of each node comes first, in the cache line that holds the object's header:
     // with thousands of nodes the passes run out of cache, and each further line read is a further wait.
@@ -218,7 +224,8 @@ private:
     Orbit orbit_;
     mutable AffineTransform transform_;
 
-    Node* parent_ = nullptr;  // cleared by the parent when it lets go
+    Node* parent_ = nullptr;             // cleared by the parent when it lets go
+    mutable ChildWalk* walk_ = nullptr;  // the innermost pass over the children, if one is under way
     uint64_t arrival_ = 0;
     int tag_ = kNoTag;
 

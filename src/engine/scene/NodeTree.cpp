@@ -2,8 +2,6 @@
 // change the tree again, so each step checks that the child is still where it was.
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "engine/core/Assert.h"
 #include "engine/scene/Node.h"
@@ -15,6 +13,9 @@ namespace {
 constexpr int kDeepestLevel = 512;
 
 uint64_t arrivals = 0;
+
+/// How many children a pass over them asks the processor for ahead of the one it visits.
+constexpr size_t kChildrenWalkedAhead = 4;
 
 /// Below this many children, a sort reads their order where it lies.
 constexpr size_t kSortedInPlace = 64;
@@ -51,23 +52,42 @@ int heightOf(const Node* node) {
 
 }  // namespace
 
+/// A pass over the children walks the list in place, and is given a copy of it only when something changes the list
+/// meanwhile: then it goes on through the list as it stood, skipping the children that have left since.
+struct Node::ChildWalk {
+    ChildWalk* outer = nullptr;  // an earlier pass over the same list, still under way
+    std::vector<RefPtr<Node>> kept;
+    bool listChanged = false;
+};
+
 template <class Visitor>
 void Node::forEachChild(Visitor visit) {
     const RefPtr self(this);
-    // A visit may change the list, so this goes through a copy: on the stack when it is short, as most lists are.
-    constexpr size_t kShortList = 8;
-    const std::vector<RefPtr<Node>>& children = getChildren();
-    const auto visitAll = [&](std::span<const RefPtr<Node>> copy) {
-        for (const RefPtr<Node>& child : copy) {
-            if (child->parent_ == this) visit(*child);
+    sortChildren();
+    ChildWalk walk;
+    walk.outer = std::exchange(walk_, &walk);
+    for (size_t next = 0; next < kChildrenWalkedAhead && next < children_.size(); ++next)
+        children_[next]->prefetchForWalk();
+    for (size_t next = 0;; ++next) {
+        if (!walk.listChanged) {
+            if (next >= children_.size()) break;
+            if (next + kChildrenWalkedAhead < children_.size())
+                children_[next + kChildrenWalkedAhead]->prefetchForWalk();
+            // Each child of an unchanged list is still this node's, and the list holds it.
+            visit(*children_[next]);
+        } else {
+            if (next >= walk.kept.size()) break;
+            if (Node& child = *walk.kept[next]; child.parent_ == this) visit(child);
         }
-    };
-    if (children.size() <= kShortList) {
-        std::array<RefPtr<Node>, kShortList> copy;
-        std::ranges::copy(children, copy.begin());
-        visitAll(std::span(copy).first(children.size()));
-    } else {
-        visitAll(std::vector(children));
+    }
+    walk_ = walk.outer;
+}
+
+void Node::keepListForWalks() const {
+    // A pass that was given its copy started before this one, and so were those around it: they have theirs too.
+    for (ChildWalk* walk = walk_; walk && !walk->listChanged; walk = walk->outer) {
+        walk->kept = children_;
+        walk->listChanged = true;
     }
 }
 
@@ -88,6 +108,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     }
     const RefPtr keepAlive(child);
     if (!children_.empty() && zOrder < children_.back()->zOrder_) childrenAreUnsorted_ = true;
+    keepListForWalks();
     children_.push_back(child);
     child->parent_ = this;
     child->tag_ = tag;
@@ -191,6 +212,7 @@ void Node::detach(Node* child, bool cleanup) {
     child->parent_ = nullptr;
     // Rotated out rather than erased: a list is emptied first to last when its widget is destroyed, and a swap moves
     // each of the later children for a fraction of what moving it, count and all, costs.
+    keepListForWalks();
     const auto place = placeOf(children_, child);
     std::rotate(place, place + 1, children_.end());
     children_.pop_back();
@@ -199,6 +221,7 @@ void Node::detach(Node* child, bool cleanup) {
 
 void Node::sortChildren() const {
     if (!std::exchange(childrenAreUnsorted_, false)) return;
+    keepListForWalks();
     if (children_.size() < kSortedInPlace) {
         std::ranges::sort(children_, {},
                           [](const RefPtr<Node>& child) { return std::pair(child->zOrder_, child->arrival_); });
