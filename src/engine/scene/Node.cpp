@@ -27,7 +27,9 @@ Node::~Node() {
     // What the children's destructors call must find neither this node nor a list that is half gone.
     expireWeakReferences();
     const std::vector<RefPtr<Node>> orphans = std::exchange(children_, {});
-    for (const RefPtr<Node>& child : orphans) child->parent_ = nullptr;
+    for (const RefPtr<Node>& child : orphans) {
+        if (child) child->parent_ = nullptr;
+    }
 }
 
 void Node::setPosition(Point position) {

@@ -2,6 +2,7 @@
 // change the tree again, so each step checks that the child is still where it was.
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Assert.h"
 #include "engine/scene/Node.h"
@@ -33,15 +34,15 @@ int levelOf(const Node* node) {
 }
 
 /// Children leave from either end: a list is emptied first to last, or last to first. So both ends are searched.
-std::vector<RefPtr<Node>>::iterator placeOf(std::vector<RefPtr<Node>>& children, const Node* child) {
-    auto front = children.begin();
-    auto back = children.end();
+std::vector<RefPtr<Node>>::iterator placeOf(std::vector<RefPtr<Node>>::iterator front,
+                                            std::vector<RefPtr<Node>>::iterator end, const Node* child) {
+    auto back = end;
     while (front != back) {
         if (*front == child) return front;
         if (*--back == child) return back;
         ++front;
     }
-    return children.end();
+    return end;
 }
 
 int heightOf(const Node* node) {
@@ -144,8 +145,9 @@ const std::vector<RefPtr<Node>>& Node::getChildren() const {
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == kNoTag) return nullptr;
-    const auto found = std::ranges::find_if(children_, [tag](const Node* child) { return child->tag_ == tag; });
-    return found == children_.end() ? nullptr : found->get();
+    const auto live = std::span(children_).subspan(emptiedFront_);
+    const auto found = std::ranges::find_if(live, [tag](const Node* child) { return child->tag_ == tag; });
+    return found == live.end() ? nullptr : found->get();
 }
 
 bool Node::isAncestorOrSelfOf(const Node* node) const {
@@ -210,16 +212,30 @@ void Node::detach(Node* child, bool cleanup) {
     if (cleanup && child->parent_ == this) child->cleanup();
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
-    // Rotated out rather than erased: a list is emptied first to last when its widget is destroyed, and a swap moves
-    // each of the later children for a fraction of what moving it, count and all, costs.
     keepListForWalks();
-    const auto place = placeOf(children_, child);
-    std::rotate(place, place + 1, children_.end());
-    children_.pop_back();
+    const auto front = children_.begin() + static_cast<ptrdiff_t>(emptiedFront_);
+    const auto place = placeOf(front, children_.end(), child);
+    if (place == front && isBeingDestroyed()) {
+        *place = nullptr;
+        if (++emptiedFront_ == children_.size()) closeEmptiedFront();
+    } else {
+        // Rotated out rather than erased: a swap moves each of the later children for a fraction of what moving it,
+        // count and all, costs.
+        std::rotate(place, place + 1, children_.end());
+        children_.pop_back();
+    }
     child->onDetached();
 }
 
+void Node::closeEmptiedFront() const {
+    children_.erase(children_.begin(), children_.begin() + static_cast<ptrdiff_t>(std::exchange(emptiedFront_, 0)));
+}
+
 void Node::sortChildren() const {
+    if (emptiedFront_ > 0) {
+        keepListForWalks();
+        closeEmptiedFront();
+    }
     if (!std::exchange(childrenAreUnsorted_, false)) return;
     keepListForWalks();
     if (children_.size() < kSortedInPlace) {
