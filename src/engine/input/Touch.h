@@ -53,6 +53,14 @@ public:
 protected:
     /// Leaves the dispatcher.
     ~TargetedTouchDelegate() override;
+
+private:
+    friend class TouchDispatcher;
+
+    // The terms it was added on, kept here so that changing them reads nothing else.
+    int touchPriority_ = 0;
+    bool swallowsTouches_ = false;
+    bool isTouchDelegate_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 
@@ -30,14 +31,23 @@ TouchDispatcher& TouchDispatcher::shared() {
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows) {
     if (!delegate) return;
-    Registration& registration = delegates_.try_emplace(delegate, Registration{delegate, nextSerial_++}).first->second;
-    registration.priority = priority;
-    registration.swallows = swallows;
+    // A crowd changes its priorities at every step, and a look-up among all delegates would read memory that nothing
+    // else of the step needs.
+    if (!delegate->isTouchDelegate_) {
+        delegates_.emplace(delegate, nextSerial_++);
+        delegate->isTouchDelegate_ = true;
+    }
+    delegate->touchPriority_ = priority;
+    delegate->swallowsTouches_ = swallows;
+}
+
+void TouchDispatcher::removeDelegate(TargetedTouchDelegate* delegate) {
+    if (!delegate || !std::exchange(delegate->isTouchDelegate_, false)) return;
+    delegates_.erase(delegate);
 }
 
 std::optional<int> TouchDispatcher::priorityOf(TargetedTouchDelegate* delegate) const {
-    const auto found = delegates_.find(delegate);
-    return found == delegates_.end() ? std::nullopt : std::optional(found->second.priority);
+    return delegate && delegate->isTouchDelegate_ ? std::optional(delegate->touchPriority_) : std::nullopt;
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, int id, Point location) {
@@ -65,6 +75,7 @@ void TouchDispatcher::cancelAllTouches() {
 }
 
 void TouchDispatcher::reset() {
+    for (const auto& [delegate, serial] : delegates_) delegate->isTouchDelegate_ = false;
     delegates_.clear();
     fingers_.clear();
 }
@@ -102,7 +113,9 @@ void TouchDispatcher::carryOn(TouchPhase phase, int id, Point location) {
 std::vector<TouchDispatcher::Registration> TouchDispatcher::askingOrder() const {
     std::vector<Registration> order;
     order.reserve(delegates_.size());
-    for (const auto& [delegate, registration] : delegates_) order.push_back(registration);
+    for (const auto& [delegate, serial] : delegates_) {
+        order.push_back({delegate, serial, delegate->touchPriority_, delegate->swallowsTouches_});
+    }
     std::ranges::sort(order, [](const Registration& a, const Registration& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.serial > b.serial;
     });
@@ -111,7 +124,7 @@ std::vector<TouchDispatcher::Registration> TouchDispatcher::askingOrder() const 
 
 bool TouchDispatcher::isCurrent(const Registration& registration) const {
     const auto found = delegates_.find(registration.delegate);
-    return found != delegates_.end() && found->second.serial == registration.serial;
+    return found != delegates_.end() && found->second == registration.serial;
 }
 
 }  // namespace engine

@@ -17,11 +17,12 @@ namespace engine {
 /// while it is called. Adding, removing and changing a priority take constant time. GL thread only.
 class TouchDispatcher {
 public:
+    /// The only one: a delegate knows whether it is in it.
     static TouchDispatcher& shared();
 
     /// For a delegate that is there already this only changes its terms; it keeps the touches it has claimed.
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows);
-    void removeDelegate(TargetedTouchDelegate* delegate) { delegates_.erase(delegate); }
+    void removeDelegate(TargetedTouchDelegate* delegate);
 
     /// Nothing for a delegate that is not there.
     std::optional<int> priorityOf(TargetedTouchDelegate* delegate) const;
@@ -54,7 +55,12 @@ private:
     std::vector<Registration> askingOrder() const;
     bool isCurrent(const Registration& registration) const;
 
-    std::unordered_map<TargetedTouchDelegate*, Registration> delegates_;
+    TouchDispatcher() = default;
+    template <class T>
+    friend T& immortal();
+
+    /// To each delegate, the serial of its registration; its terms are its own.
+    std::unordered_map<TargetedTouchDelegate*, uint64_t> delegates_;
     std::map<int, Finger> fingers_;
     WeakPtr<Touch> cancelledWhileEnding_;
     uint64_t nextSerial_ = 0;

@@ -27,7 +27,9 @@ Node::~Node() {
     // What the children's destructors call must find neither this node nor a list that is half gone.
     expireWeakReferences();
     const std::vector<RefPtr<Node>> orphans = std::exchange(children_, {});
-    for (const RefPtr<Node>& child : orphans) child->parent_ = nullptr;
+    for (const RefPtr<Node>& child : orphans) {
+        if (child) child->parent_ = nullptr;
+    }
 }
 
 void Node::setPosition(Point position) {
@@ -136,6 +138,13 @@ void Node::prefetchFields() const {
     // The lines that a visit reads: the header, the transform and the look.
     const auto* bytes = reinterpret_cast<const char*>(this);
     for (size_t line = 0; line < kVisitedLines; ++line) __builtin_prefetch(bytes + line * kCacheLine);
+}
+
+void Node::prefetchForWalk() const {
+    const auto* actions = reinterpret_cast<const char*>(&actions_);
+    __builtin_prefetch(this);
+    __builtin_prefetch(actions);
+    __builtin_prefetch(actions + sizeof(actions_) - 1);
 }
 
 void Node::visit() {

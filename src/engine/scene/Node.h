@@ -88,7 +88,7 @@ public:
     Node* getParent() const { return parent_; }
     /// In drawing order. Copy it before walking it with anything that may change the tree.
     const std::vector<RefPtr<Node>>& getChildren() const;
-    size_t getChildrenCount() const { return children_.size(); }
+    size_t getChildrenCount() const { return children_.size() - emptiedFront_; }
     Node* getChildByTag(int tag) const;
     /// True for this node and everything below it.
     bool isAncestorOrSelfOf(const Node* node) const;
@@ -188,13 +188,21 @@ private:
     void place(int zOrder);
     void detach(Node* child, bool cleanup);
     void setPaused(bool paused);
+    /// Also closes the places emptied at the front of the list.
     void sortChildren() const;
     /// Ask the processor for what a pass over the children will read of this node, a few turns ahead of it.
     void prefetchHeader() const;
     void prefetchFields() const;
+    /// The same for what entering, leaving and clean-up read of a child.
+    void prefetchForWalk() const;
 
+    /// A pass over the children that a visit may change: see NodeTree.cpp.
+    struct ChildWalk;
     template <class Visitor>
     void forEachChild(Visitor visit);
+    /// Gives every pass over the children the list as it stands, before the list changes under it.
+    void keepListForWalks() const;
+    void closeEmptiedFront() const;
 
     // What every pass of a frame reads of each node comes first, in the cache line that holds the object's header:
     // with thousands of nodes the passes run out of cache, and each further line read is a further wait.
@@ -218,7 +226,11 @@ private:
     Orbit orbit_;
     mutable AffineTransform transform_;
 
-    Node* parent_ = nullptr;  // cleared by the parent when it lets go
+    Node* parent_ = nullptr;             // cleared by the parent when it lets go
+    mutable ChildWalk* walk_ = nullptr;  // the innermost pass over the children, if one is under way
+    /// While this node is being destroyed, the children that leave from the front of its list leave their places
+    /// empty, so that a list emptied first to last moves nothing; sorting the list closes them.
+    mutable size_t emptiedFront_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = kNoTag;
 

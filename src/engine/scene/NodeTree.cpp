@@ -2,7 +2,6 @@
 // change the tree again, so each step checks that the child is still where it was.
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 #include "engine/core/Assert.h"
@@ -15,6 +14,9 @@ namespace {
 constexpr int kDeepestLevel = 512;
 
 uint64_t arrivals = 0;
+
+/// How many children a pass over them asks the processor for ahead of the one it visits.
+constexpr size_t kChildrenWalkedAhead = 4;
 
 /// Below this many children, a sort reads their order where it lies.
 constexpr size_t kSortedInPlace = 64;
@@ -32,15 +34,15 @@ int levelOf(const Node* node) {
 }
 
 /// Children leave from either end: a list is emptied first to last, or last to first. So both ends are searched.
-std::vector<RefPtr<Node>>::iterator placeOf(std::vector<RefPtr<Node>>& children, const Node* child) {
-    auto front = children.begin();
-    auto back = children.end();
+std::vector<RefPtr<Node>>::iterator placeOf(std::vector<RefPtr<Node>>::iterator front,
+                                            std::vector<RefPtr<Node>>::iterator end, const Node* child) {
+    auto back = end;
     while (front != back) {
         if (*front == child) return front;
         if (*--back == child) return back;
         ++front;
     }
-    return children.end();
+    return end;
 }
 
 int heightOf(const Node* node) {
@@ -51,23 +53,42 @@ int heightOf(const Node* node) {
 
 }  // namespace
 
+/// A pass over the children walks the list in place, and is given a copy of it only when something changes the list
+/// meanwhile: then it goes on through the list as it stood, skipping the children that have left since.
+struct Node::ChildWalk {
+    ChildWalk* outer = nullptr;  // an earlier pass over the same list, still under way
+    std::vector<RefPtr<Node>> kept;
+    bool listChanged = false;
+};
+
 template <class Visitor>
 void Node::forEachChild(Visitor visit) {
     const RefPtr self(this);
-    // A visit may change the list, so this goes through a copy: on the stack when it is short, as most lists are.
-    constexpr size_t kShortList = 8;
-    const std::vector<RefPtr<Node>>& children = getChildren();
-    const auto visitAll = [&](std::span<const RefPtr<Node>> copy) {
-        for (const RefPtr<Node>& child : copy) {
-            if (child->parent_ == this) visit(*child);
+    sortChildren();
+    ChildWalk walk;
+    walk.outer = std::exchange(walk_, &walk);
+    for (size_t next = 0; next < kChildrenWalkedAhead && next < children_.size(); ++next)
+        children_[next]->prefetchForWalk();
+    for (size_t next = 0;; ++next) {
+        if (!walk.listChanged) {
+            if (next >= children_.size()) break;
+            if (next + kChildrenWalkedAhead < children_.size())
+                children_[next + kChildrenWalkedAhead]->prefetchForWalk();
+            // Each child of an unchanged list is still this node's, and the list holds it.
+            visit(*children_[next]);
+        } else {
+            if (next >= walk.kept.size()) break;
+            if (Node& child = *walk.kept[next]; child.parent_ == this) visit(child);
         }
-    };
-    if (children.size() <= kShortList) {
-        std::array<RefPtr<Node>, kShortList> copy;
-        std::ranges::copy(children, copy.begin());
-        visitAll(std::span(copy).first(children.size()));
-    } else {
-        visitAll(std::vector(children));
+    }
+    walk_ = walk.outer;
+}
+
+void Node::keepListForWalks() const {
+    // A pass that was given its copy started before this one, and so were those around it: they have theirs too.
+    for (ChildWalk* walk = walk_; walk && !walk->listChanged; walk = walk->outer) {
+        walk->kept = children_;
+        walk->listChanged = true;
     }
 }
 
@@ -88,6 +109,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     }
     const RefPtr keepAlive(child);
     if (!children_.empty() && zOrder < children_.back()->zOrder_) childrenAreUnsorted_ = true;
+    keepListForWalks();
     children_.push_back(child);
     child->parent_ = this;
     child->tag_ = tag;
@@ -123,8 +145,9 @@ const std::vector<RefPtr<Node>>& Node::getChildren() const {
 
 Node* Node::getChildByTag(int tag) const {
     if (tag == kNoTag) return nullptr;
-    const auto found = std::ranges::find_if(children_, [tag](const Node* child) { return child->tag_ == tag; });
-    return found == children_.end() ? nullptr : found->get();
+    const auto live = std::span(children_).subspan(emptiedFront_);
+    const auto found = std::ranges::find_if(live, [tag](const Node* child) { return child->tag_ == tag; });
+    return found == live.end() ? nullptr : found->get();
 }
 
 bool Node::isAncestorOrSelfOf(const Node* node) const {
@@ -189,16 +212,32 @@ void Node::detach(Node* child, bool cleanup) {
     if (cleanup && child->parent_ == this) child->cleanup();
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
-    // Rotated out rather than erased: a list is emptied first to last when its widget is destroyed, and a swap moves
-    // each of the later children for a fraction of what moving it, count and all, costs.
-    const auto place = placeOf(children_, child);
-    std::rotate(place, place + 1, children_.end());
-    children_.pop_back();
+    keepListForWalks();
+    const auto front = children_.begin() + static_cast<ptrdiff_t>(emptiedFront_);
+    const auto place = placeOf(front, children_.end(), child);
+    if (place == front && isBeingDestroyed()) {
+        *place = nullptr;
+        if (++emptiedFront_ == children_.size()) closeEmptiedFront();
+    } else {
+        // Rotated out rather than erased: a swap moves each of the later children for a fraction of what moving it,
+        // count and all, costs.
+        std::rotate(place, place + 1, children_.end());
+        children_.pop_back();
+    }
     child->onDetached();
 }
 
+void Node::closeEmptiedFront() const {
+    children_.erase(children_.begin(), children_.begin() + static_cast<ptrdiff_t>(std::exchange(emptiedFront_, 0)));
+}
+
 void Node::sortChildren() const {
+    if (emptiedFront_ > 0) {
+        keepListForWalks();
+        closeEmptiedFront();
+    }
     if (!std::exchange(childrenAreUnsorted_, false)) return;
+    keepListForWalks();
     if (children_.size() < kSortedInPlace) {
         std::ranges::sort(children_, {},
                           [](const RefPtr<Node>& child) { return std::pair(child->zOrder_, child->arrival_); });

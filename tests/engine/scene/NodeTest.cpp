@@ -17,10 +17,17 @@ struct Probe : Node {
         Node::onExit();
         ++exits;
     }
+    void cleanup() override {
+        if (cleaned) cleaned->push_back(getTag());
+        if (const auto hook = std::exchange(whenCleaned, {})) hook();
+        Node::cleanup();
+    }
     void update(float) override { ++updates; }
     void updateNodes() override { ++passes; }
 
     std::function<void()> whenLeaving;
+    std::function<void()> whenCleaned;
+    std::vector<int>* cleaned = nullptr;
     int entries = 0;
     int exits = 0;
     int updates = 0;
@@ -134,6 +141,42 @@ TEST_F(NodeTest, ALeavingNodeMayTearDownTheTreeAroundIt) {
         EXPECT_EQ(first->getParent(), nullptr);
     }
     EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST_F(NodeTest, ACleanUpThatChangesTheListAroundItSkipsNoSiblingAndRepeatsNone) {
+    // What the second of five children does to its parent's list from its clean-up, and the clean-ups that follow.
+    using Change = std::function<void(Node & group)>;
+    const std::pair<Change, std::vector<int>> cases[] = {
+        {[](Node& group) { group.getChildByTag(2)->removeFromParent(); }, {1, 2, 2, 3, 4, 5}},
+        {[](Node& group) { group.getChildByTag(1)->removeFromParent(); }, {1, 2, 1, 3, 4, 5}},
+        {[](Node& group) { group.getChildByTag(3)->removeFromParent(); }, {1, 2, 3, 4, 5}},
+        {[](Node& group) { group.addChild(makeAutoreleased<Probe>(), 0, 6); }, {1, 2, 3, 4, 5}},
+        {[](Node& group) {
+             group.getChildByTag(5)->setZOrder(-1);
+             (void)group.getChildren();
+         },
+         {1, 2, 3, 4, 5}},
+        {[](Node& group) { group.removeAllChildren(); }, {1, 2, 5, 4, 3, 2, 1}},
+    };
+    for (const auto& [change, expected] : cases) {
+        const size_t before = Object::liveCount();
+        std::vector<int> cleaned;
+        {
+            Node* group = show(Node::create());
+            // The parent's list alone holds the children, so that one removed too early is gone.
+            for (int tag = 1; tag <= 5; ++tag) {
+                auto* child = makeAutoreleased<Probe>();
+                child->cleaned = &cleaned;
+                group->addChild(child, 0, tag);
+            }
+            AutoreleasePool::current().drain();
+            static_cast<Probe*>(group->getChildByTag(2))->whenCleaned = [&, group] { change(*group); };
+            group->removeFromParent();
+        }
+        EXPECT_EQ(cleaned, expected);
+        AutoreleasePool::current().drain();
+        EXPECT_EQ(Object::liveCount(), before);
+    }
 }
 
 TEST_F(NodeTest, TheRenderSwitchGivesBackTheVisibilityItFound) {

@@ -50,6 +50,7 @@ bool LWGroupPlayer::addPartPlayer(IPlayer* part) {
 
     std::erase_if(parts_, [this](const auto& entry) { return !isPartPlayer(entry.second); });
     parts_[part->getPart()] = part;
+    if (part->getPart() == kLeadingPart) leader_ = part;
     part->setParentIPlayer(this);
     if (part->getPart() == kLeadingPart) handCallbacksTo(*part);
     part->setOpacity(part->getPart() == kHairPart ? hairOpacityFor(getOpacity()) : getOpacity());
@@ -68,6 +69,11 @@ bool LWGroupPlayer::removePartPlayer(const std::string& part) {
     IPlayer* player = getPartPlayer(part);
     if (player) removeChild(player);
     return player != nullptr;
+}
+
+IPlayer* LWGroupPlayer::leader() const {
+    IPlayer* part = leader_.get();
+    return isPartPlayer(part) ? part : nullptr;
 }
 
 IPlayer* LWGroupPlayer::getPartPlayer(std::string_view part) const {
@@ -91,6 +97,7 @@ void LWGroupPlayer::dispose() {
     playOverCall_ = keyFrameCall_ = dataCall_ = nullptr;
     forEachPart([](IPlayer& part) { part.setParentIPlayer(nullptr); });
     parts_.clear();
+    leader_ = nullptr;
     IPlayer::dispose();
 }
 

@@ -74,7 +74,8 @@ public:
     engine::Point getFootPos() const override { return ask(&IPlayer::getFootPos); }
 
 private:
-    IPlayer* leader() const { return getPartPlayer(kLeadingPart); }
+    /// The same as `getPartPlayer(kLeadingPart)`, which every tick of a walking figure asks for.
+    IPlayer* leader() const;
 
     template <class Answer>
     Answer ask(Answer (IPlayer::*question)() const, Answer withoutLeader = {}) const {
@@ -90,6 +91,8 @@ private:
 
     /// An entry counts only while `isPartPlayer` holds for it.
     std::map<std::string, engine::WeakPtr<IPlayer>, std::less<>> parts_;
+    /// The entry of the leading part, kept apart so that asking for it reads none of the map.
+    engine::WeakPtr<IPlayer> leader_;
     engine::RefPtr<engine::CallFunc> playOverCall_;
     engine::RefPtr<engine::CallFunc> keyFrameCall_;
     engine::RefPtr<engine::CallFunc> dataCall_;
