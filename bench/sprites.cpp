@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderThread.h"
 #include "engine/render/Renderer.h"
 #include "support/Figures.h"
 #include "support/LuaFixture.h"
@@ -126,7 +127,12 @@ public:
             draw();
             test::Screen::present();
         }
-        const FrameCost cost{(threadSeconds() - mainThreadStart) / frames, (wallSeconds() - wallStart) / frames,
+        const double mainThread = threadSeconds() - mainThreadStart;
+        // The render thread draws each frame during the next, so the last one's calls still wait: they belong to this
+        // turn's time, as the peer's last frame belongs to its own.
+        RenderThread::finish();
+        glFinish();
+        const FrameCost cost{mainThread / frames, (wallSeconds() - wallStart) / frames,
                              static_cast<double>(Renderer::shared().drawCalls())};
         lua_.run("stopSprites()");
         test::Screen::frames();
