@@ -169,10 +169,10 @@ void QuadBatch::createGpuObjects() {
 
 void QuadBatch::bindState() {
     ShaderCache& shaders = ShaderCache::shared();
+    // Quads of several textures in a call are all white.
     Program* program = program_            ? program_.get()
                        : textureCount_ > 1 ? shaders.slotProgram(textureCount_, isToned_)
-                       : isToned_          ? shaders.defaultProgram()
-                                           : shaders.untonedProgram();
+                                           : shaders.batchProgram(isToned_, !isWhite_);
     const Texture* texture = textures_[0] ? textures_[0].get() : white_.get();
     if (!program || !texture) return;
     const float* corner = isProjective_ ? projective_.front().position : &flat_.front().position.x;

@@ -15,9 +15,12 @@ varying lowp vec2 v_tone;
 
 void main() {
 #ifdef TEXTURE_SLOTS
-    vec4 color = v_fragmentColor * slotTexel(v_texCoord);
+    vec4 color = slotTexel(v_texCoord);
 #else
-    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+    vec4 color = texture2D(u_texture, v_texCoord);
+#endif
+#ifdef TINTED
+    color = v_fragmentColor * color;
 #endif
 #ifdef TONED
     float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
@@ -28,6 +31,7 @@ void main() {
 )";
 
 constexpr char kToned[] = "#define TONED\n";
+constexpr char kTinted[] = "#define TINTED\n";
 
 /// Builds the program when it is first asked for; later calls allocate nothing.
 template <class Sources>
@@ -39,8 +43,8 @@ Program* builtIn(RefPtr<Program>& slot, const Sources& sources) {
     return slot;
 }
 
-std::pair<std::string, std::string> defaultSources(const char* defines) {
-    return {defines, std::string(Program::defaultVertexSource())};
+std::pair<std::string, std::string> defaultSources(std::string defines) {
+    return {std::move(defines), std::string(Program::defaultVertexSource())};
 }
 
 /// The default vertex shader, handing on the slot of each vertex's texture.
@@ -81,11 +85,12 @@ void ShaderCache::addProgram(Program* program, const std::string& key) {
 }
 
 Program* ShaderCache::defaultProgram() {
-    return builtIn(default_, [] { return defaultSources(kToned); });
+    return batchProgram(true, true);
 }
 
-Program* ShaderCache::untonedProgram() {
-    return builtIn(untoned_, [] { return defaultSources(""); });
+Program* ShaderCache::batchProgram(bool toned, bool tinted) {
+    return builtIn(batched_[toned][tinted],
+                   [&] { return defaultSources(std::string(toned ? kToned : "") + (tinted ? kTinted : "")); });
 }
 
 Program* ShaderCache::slotProgram(int textures, bool toned) {
@@ -97,7 +102,7 @@ Program* ShaderCache::slotProgram(int textures, bool toned) {
 
 void ShaderCache::clear() {
     programs_.clear();
-    default_ = untoned_ = nullptr;
+    batched_ = {};
     slotted_ = {};
 }
 

@@ -21,18 +21,21 @@ public:
     Program* programForKey(std::string_view key);
     void addProgram(Program* program, const std::string& key);
 
+    /// Toned and tinted: the same as `batchProgram(true, true)`.
     Program* defaultProgram();
-    /// The default program without the gray and light steps, which the renderer takes when no quad needs them.
-    Program* untonedProgram();
-    /// The default program, or the untoned one, for a batch of 2 to 16 textures: each vertex names its texture's slot.
+    /// The default program without the steps that no quad of a batch needs: the gray and light steps (toned), and
+    /// the product with each vertex's colour (tinted), which white quads leave as it was.
+    Program* batchProgram(bool toned, bool tinted);
+    /// The default program for a batch of 2 to 16 textures, whose quads are all white, so untinted: each vertex names
+    /// its texture's slot.
     Program* slotProgram(int textures, bool toned);
 
     void clear();
 
 private:
     std::map<std::string, RefPtr<Program>, std::less<>> programs_;
-    RefPtr<Program> default_;
-    RefPtr<Program> untoned_;
+    /// By toned, then tinted.
+    std::array<std::array<RefPtr<Program>, 2>, 2> batched_;
     /// By the count of textures, then toned.
     std::array<std::array<RefPtr<Program>, 2>, Program::kMostTextureUnits + 1> slotted_;
 };
